@@ -1,0 +1,73 @@
+#include "app/Settings.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+bool validAddress(const QString& text, bool httpsOnly)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("https") || (!httpsOnly && scheme == QLatin1String("http")));
+}
+
+} // namespace
+
+std::variant<Settings, QString> Settings::load(const QString& path)
+{
+    Settings s;
+    if (path.isEmpty())
+        return s;
+    if (!QFile::exists(path))
+        return QStringLiteral("settings file %1 does not exist").arg(path);
+    QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        return QStringLiteral("settings file %1 cannot be read").arg(path);
+
+    static const QStringList known{
+        "host", "port", "httpURL", "filesURL", "caFile", "socialFile", "screen", "appid", "GCMSenderId"};
+    for (const QString& key : ini.allKeys()) {
+        if (!known.contains(key))
+            return QStringLiteral("settings file %1: unknown key '%2'").arg(path, key);
+    }
+    const auto text
+        = [&](const char* key, QString& into) { into = ini.value(key, into).toString().trimmed(); };
+    text("host", s.host);
+    text("httpURL", s.httpURL);
+    text("filesURL", s.filesURL);
+    text("caFile", s.caFile);
+    text("socialFile", s.socialFile);
+    text("appid", s.appid);
+    text("GCMSenderId", s.GCMSenderId);
+
+    if (ini.contains("port")) {
+        bool ok = false;
+        const int port = ini.value("port").toString().trimmed().toInt(&ok);
+        if (!ok || port < 0 || port > 65535)
+            return QStringLiteral("settings file %1: port must be a number from 0 to 65535").arg(path);
+        s.port = port;
+    }
+    if (ini.contains("screen")) {
+        static const QRegularExpression size(QStringLiteral(R"(^(\d{2,5})x(\d{2,5})$)"));
+        const auto m = size.match(ini.value("screen").toString().trimmed());
+        if (!m.hasMatch() || m.captured(1).toInt() < 320 || m.captured(2).toInt() < 240)
+            return QStringLiteral("settings file %1: screen must be WIDTHxHEIGHT, at least 320x240")
+                .arg(path);
+        s.screen = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    if (!s.httpURL.isEmpty() && !validAddress(s.httpURL, true))
+        return QStringLiteral("settings file %1: httpURL must be an https address").arg(path);
+    if (!validAddress(s.filesURL, false))
+        return QStringLiteral("settings file %1: filesURL must be an http or https address").arg(path);
+    while (s.filesURL.endsWith(u'/'))
+        s.filesURL.chop(1);
+    if (!s.caFile.isEmpty() && !QFile::exists(s.caFile))
+        return QStringLiteral("settings file %1: caFile %2 does not exist").arg(path, s.caFile);
+    if (s.host.isEmpty() && s.httpURL.isEmpty())
+        return QStringLiteral("settings file %1: host and httpURL are both empty").arg(path);
+    return s;
+}

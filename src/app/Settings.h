@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <variant>
+
+/// The deployment settings of a client: where the game server and the file host are,
+/// what to trust, the window, and the ids of the outside services. Every key has a
+/// default that reaches the local development server.
+struct Settings {
+    QString host = QStringLiteral("127.0.0.1");
+    int port = 8100;
+    QString httpURL = QStringLiteral("https://127.0.0.1:8443/domino/fb/");
+    QString filesURL = QStringLiteral("http://127.0.0.1:8180");
+    QString caFile;
+    QString socialFile;
+    QSize screen{1280, 720};
+    QString appid = QStringLiteral("tesselo-desktop");
+    QString GCMSenderId = QStringLiteral("tesselo-desktop");
+
+    QString localsURL() const { return filesURL + QStringLiteral("/domino/assetsm/locale/locals.xml"); }
+    QString lobbyMusicURL() const { return filesURL + QStringLiteral("/domino/assets/sounds/lobby.mp3"); }
+    QString picturesURL() const { return filesURL + QStringLiteral("/domino/assets/pictures/"); }
+    QString postIcon() const { return filesURL + QStringLiteral("/tesselo.png"); }
+    QString appURL() const { return filesURL + QStringLiteral("/domino/app/"); }
+
+    /// Reads an INI file without sections; an empty path gives the defaults. The error
+    /// is one line that says what is wrong.
+    static std::variant<Settings, QString> load(const QString& path);
+};

@@ -1,0 +1,163 @@
+#include "app/Tesselo.h"
+
+#include "core/global/SGlobal.h"
+#include "core/layout/SLobbyM.h"
+#include "core/link/SSocketHTTP.h"
+#include "core/logs/SLogs.h"
+#include "core/push/GCMP.h"
+#include "core/records/SLobby.h"
+#include "core/social/ISoc.h"
+
+#include <stdexcept>
+
+namespace {
+
+Tesselo* running = nullptr;
+
+/// The connector of a build without a social network: it has no key and logs nobody in.
+class OfflineSoc : public ISoc {
+public:
+    QString name() const override { return QStringLiteral("FB"); }
+    QString key() const override { return {}; }
+    void login() override { }
+};
+
+} // namespace
+
+Tesselo::Tesselo(Settings settings, std::unique_ptr<Platform> platform, QObject* parent)
+    : QObject(parent)
+    , settings_(std::move(settings))
+    , platform_(std::move(platform))
+{
+    if (running)
+        throw std::logic_error("Tesselo; Tesselo; another client is running");
+    running = this;
+    platform_->clock().setErrorSink([this](const QString& error) { uncaughtError(error); });
+    hub_ = std::make_unique<Hub>(*platform_, *this);
+}
+
+Tesselo::~Tesselo()
+{
+    hub_.reset();
+    social_.reset();
+    platform_->clock().setErrorSink({});
+    running = nullptr;
+}
+
+Tesselo& Tesselo::getInstance()
+{
+    if (!running)
+        throw std::logic_error("Tesselo; getInstance; no client is running");
+    return *running;
+}
+
+void Tesselo::preinitialize()
+{
+    SLobbyM::getInstance().setStageHeight(platform_->device().screenSize().height());
+    parameters_.insert("appid", settings_.appid);
+    parameters_.insert("screen", QSize(platform_->device().screenSize()));
+}
+
+void Tesselo::initialize()
+{
+    SLogs::getInstance().add("tesselo.onInitialize()");
+    SGlobal& global = SGlobal::getInstance();
+    global.setClientTag("AND");
+    global.setClientVersion("0.0.71");
+    global.setServerVersion("2016.02.16");
+    SLobby::getInstance();
+    parameters_.insert("screen", QSize(platform_->device().screenSize()));
+    SSocketHTTP::getInstance().addEventListener("auth", this, [this](const SocketEvent&) { onAuth(); });
+}
+
+void Tesselo::creationComplete()
+{
+    SLobbyM::getInstance().setStageHeight(platform_->device().screenSize().height());
+}
+
+void Tesselo::addedToStage()
+{
+    SLogs::getInstance().add("tesselo.onAddedToStage()");
+    parameters_.insert("screen", QSize(platform_->device().screenSize()));
+}
+
+void Tesselo::activate() { SLogs::getInstance().add("tesselo.onActivate()"); }
+
+void Tesselo::deactivate()
+{
+    SLogs::getInstance().add("tesselo.onDeactivate()");
+    SGlobal::getInstance().soLocal().flush();
+}
+
+void Tesselo::resize() { SLobbyM::getInstance().setStageHeight(platform_->device().screenSize().height()); }
+
+void Tesselo::onAuth()
+{
+    SLogs::getInstance().add("tesselo.onAuth()");
+    SGlobal::getInstance().soLocal().setValue("newSession", true);
+}
+
+QString Tesselo::deviceId() const
+{
+    GCMP* push = hub_->find<GCMP>();
+    return push ? push->gcmDeviceID() : QString();
+}
+
+QString Tesselo::getPhotoUrl(double uid) const
+{
+    const bool odd = std::fmod(std::fabs(uid), 2.0) == 1.0;
+    return settings_.picturesURL() + (odd ? QStringLiteral("guest_1.png") : QStringLiteral("guest_2.png"));
+}
+
+ISoc& Tesselo::social()
+{
+    if (!social_)
+        social_ = std::make_unique<OfflineSoc>();
+    return *social_;
+}
+
+double Tesselo::getScale() const
+{
+    const int h = platform_->device().screenSize().height();
+    return h > 0 ? h / 537.0 * 0.94 : 1;
+}
+
+double Tesselo::getScaleFull() const
+{
+    const int h = platform_->device().screenSize().height();
+    return h > 0 ? h / 537.0 : 1;
+}
+
+bool Tesselo::log(const QString& text)
+{
+    if (logText_)
+        logText_(text);
+    return true;
+}
+
+bool Tesselo::showLog()
+{
+    if (logVisible_)
+        logVisible_(true);
+    return true;
+}
+
+bool Tesselo::hideLog()
+{
+    if (logVisible_)
+        logVisible_(false);
+    return true;
+}
+
+void Tesselo::setLogPanel(std::function<void(const QString&)> setText, std::function<void(bool)> setVisible)
+{
+    logText_ = std::move(setText);
+    logVisible_ = std::move(setVisible);
+}
+
+void Tesselo::uncaughtError(const QString& error)
+{
+    qWarning("onUncaughtError: %s", qPrintable(error));
+    if (Hub::isRunning())
+        SLogs::getInstance().add(QStringLiteral("onUncaughtError: ") + error);
+}

@@ -1,0 +1,251 @@
+#include "core/texts/SLocals.h"
+
+#include "core/global/SGlobal.h"
+#include "core/link/Payload.h"
+#include "core/link/SSocketHTTP.h"
+#include "core/logs/SLogs.h"
+#include "core/texts/TextKeys.h"
+#include "core/texts/Xml.h"
+
+#include <QJsonDocument>
+#include <QUrl>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace {
+
+const QHash<QString, QString>& defaults()
+{
+    static const QHash<QString, QString> table = [] {
+        QHash<QString, QString> t;
+        for (const TextKey& k : textKeys())
+            t.insert(QString::fromLatin1(k.key), QString::fromUtf8(k.fallback));
+        return t;
+    }();
+    return table;
+}
+
+QUrl withTime(const QString& address, qint64 now)
+{
+    return QUrl(address + QStringLiteral("?time=") + QString::number(now));
+}
+
+} // namespace
+
+SLocals::SLocals(Hub& hub)
+    : hub_(hub)
+{
+    for (const TextKey& k : textKeys())
+        texts_.insert(QString::fromLatin1(k.key), QString::fromUtf8(k.fallback));
+    // Views only read texts; a binding that writes to the map is refused.
+    texts_.freeze();
+}
+
+SLocals::~SLocals()
+{
+    hub_.clock().cancel(localsRetry_);
+    hub_.clock().cancel(fileRetry_);
+}
+
+bool SLocals::isKey(const QString& key) { return defaults().contains(key); }
+
+QString SLocals::text(const QString& key) const
+{
+    const QVariant value = texts_.value(key);
+    return value.isValid() ? value.toString() : key;
+}
+
+void SLocals::setText(const QString& key, const QString& value)
+{
+    if (texts_.value(key).toString() != value)
+        texts_.insert(key, value);
+}
+
+// The languages list ----------------------------------------------------------------
+
+void SLocals::loadLocals(const QString& address)
+{
+    localsAddress_ = address;
+    requestLocals();
+}
+
+void SLocals::requestLocals()
+{
+    const quint64 generation = ++localsGeneration_;
+    hub_.platform().http().get(
+        withTime(localsAddress_, hub_.clock().wallMs()), this, [this, generation](const HttpReply& reply) {
+            if (generation != localsGeneration_)
+                return;
+            std::optional<std::vector<XmlChild>> children;
+            if (reply.ok())
+                children = readRootChildren(reply.body);
+            if (!children) {
+                hub_.clock().cancel(localsRetry_);
+                localsRetry_ = hub_.clock().after(retryDelay, this, [this] { requestLocals(); });
+                return;
+            }
+            std::vector<std::shared_ptr<Locale>> list;
+            for (const XmlChild& child : *children) {
+                if (child.name != QLatin1String("locale"))
+                    continue;
+                const auto& a = child.attributes;
+                list.push_back(std::make_shared<Locale>(
+                    a.value("id").toString(), a.value("name").toString(), a.value("xml").toString()));
+            }
+            locales_.replaceAll(std::move(list));
+            hasLocales_ = true;
+            emit localesChanged();
+            emit complete();
+        });
+}
+
+void SLocals::setSelectedId(const QString& id)
+{
+    std::shared_ptr<Locale> chosen = locales_.find([&](const Locale& l) { return l.id == id; });
+    if (!chosen && !locales_.empty())
+        chosen = locales_.at(0);
+    if (chosen != selected_) {
+        selected_ = chosen;
+        emit selectedChanged();
+    }
+    if (!selected_)
+        return;
+    SGlobal::getInstance().soLocal().setValue(QStringLiteral("localeId"), selected_->id);
+    fileAddress_ = selected_->xml;
+    // A newer choice replaces whatever an older one still waits for.
+    hub_.clock().cancel(fileRetry_);
+    requestFile();
+    SSocketHTTP::getInstance().call(QStringLiteral("changeLanguage"), QJsonArray{selected_->id});
+}
+
+// Language files --------------------------------------------------------------------
+
+void SLocals::requestFile()
+{
+    const quint64 generation = ++fileGeneration_;
+    const QUrl url = withTime(fileAddress_, hub_.clock().wallMs());
+    hub_.platform().http().get(url, this, [this, generation](const HttpReply& reply) {
+        if (generation != fileGeneration_)
+            return;
+        if (reply.ok() && readRootChildren(reply.body)) {
+            applyFile(reply.body);
+            return;
+        }
+        hub_.clock().cancel(fileRetry_);
+        fileRetry_ = hub_.clock().after(retryDelay, this, [this] { requestFile(); });
+    });
+}
+
+void SLocals::applyFile(const QByteArray& xml)
+{
+    const auto children = readRootChildren(xml);
+    for (const XmlChild& child : *children) {
+        if (isKey(child.name))
+            setText(child.name, child.text);
+    }
+    emit change();
+}
+
+QByteArray SLocals::exportXml() const
+{
+    QStringList names = defaults().keys();
+    names.append(QStringLiteral("selectedName"));
+    std::sort(names.begin(), names.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseSensitive) < 0; });
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("locals.SLocals"));
+    for (const QString& name : names)
+        writer.writeTextElement(name, name == QLatin1String("selectedName") ? selectedName() : text(name));
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return out;
+}
+
+// Server texts, parts, plurals and numbers ----------------------------------------------
+
+std::optional<QString> SLocals::getFromJSON(const std::optional<QString>& text) const
+{
+    if (!text)
+        return std::nullopt;
+    const QString chosen = selectedId();
+    if (chosen.isEmpty())
+        return text;
+    QString key;
+    if (text->contains(chosen))
+        key = chosen;
+    else if (text->contains(QLatin1String("en_US")))
+        key = QStringLiteral("en_US");
+    else
+        return text;
+    const auto parsed = payload::parse(text->toUtf8());
+    if (!parsed) {
+        SLogs::getInstance().log(
+            QStringLiteral("SLocals.getFromJSON, Error JSON: ") + *text, LogLevel::ERROR);
+        return text;
+    }
+    const QJsonValue member = payload::field(*parsed, key);
+    if (member.isUndefined() || member.isNull())
+        return std::nullopt;
+    if (member.isString() || member.isDouble() || member.isBool())
+        return payload::toText(member);
+    // An array or object member shows as its JSON.
+    return QString::fromUtf8(QJsonDocument::fromVariant(member.toVariant()).toJson(QJsonDocument::Compact));
+}
+
+QString SLocals::getStringBeforeFirstQuestion(const QString& text)
+{
+    const qsizetype at = text.indexOf(u'?');
+    return at > 0 ? text.left(at) : text;
+}
+
+QString SLocals::getStringAfterFirstAndBeforeLastQuestion(const QString& text)
+{
+    const qsizetype first = text.indexOf(u'?');
+    const qsizetype last = text.lastIndexOf(u'?');
+    if (first < 0 || first == last)
+        return {};
+    return text.mid(first + 1, last - first - 1);
+}
+
+QString SLocals::getStringAfterLastQuestion(const QString& text)
+{
+    const qsizetype last = text.lastIndexOf(u'?');
+    return last < 0 ? QString() : text.mid(last + 1);
+}
+
+QString SLocals::getPostImage(const QString& address)
+{
+    const QString after = getStringAfterLastQuestion(address);
+    return after.isEmpty() ? address : after;
+}
+
+QString SLocals::suffix(const QString& base, double count) const
+{
+    const auto whole = static_cast<long long>(std::max(0.0, count));
+    int form = 3;
+    const long long hundreds = whole % 100;
+    const long long tens = whole % 10;
+    if (hundreds >= 5 && hundreds <= 19)
+        form = 3;
+    else if (tens == 1)
+        form = 1;
+    else if (tens >= 2 && tens <= 4)
+        form = 2;
+    return text(base + QString::number(form));
+}
+
+QString SLocals::shortNumber(double number, bool thousands)
+{
+    const auto cut = [](double value, QChar unit) { return payload::numberText(value).left(4) + unit; };
+    if (number <= 999)
+        return payload::numberText(number);
+    if (number <= 999999)
+        return thousands ? cut(number / 1000, u'K') : payload::numberText(number);
+    if (number <= 999999999)
+        return cut(number / 1000000, u'M');
+    return cut(number / 1000000000, u'B');
+}
