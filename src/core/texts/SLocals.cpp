@@ -12,6 +12,8 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -38,7 +40,7 @@ SLocals::SLocals(Hub& hub)
 {
     for (const TextKey& k : textKeys())
         texts_.insert(QString::fromLatin1(k.key), QString::fromUtf8(k.fallback));
-    // Views only read texts; a binding that writes to the map is refused.
+    // The keys are fixed: nothing may add one at run time.
     texts_.freeze();
 }
 
@@ -67,6 +69,7 @@ void SLocals::setText(const QString& key, const QString& value)
 void SLocals::loadLocals(const QString& address)
 {
     localsAddress_ = address;
+    hub_.clock().cancel(localsRetry_);
     requestLocals();
 }
 
@@ -128,8 +131,11 @@ void SLocals::requestFile()
     hub_.platform().http().get(url, this, [this, generation](const HttpReply& reply) {
         if (generation != fileGeneration_)
             return;
-        if (reply.ok() && readRootChildren(reply.body)) {
-            applyFile(reply.body);
+        std::optional<std::vector<XmlChild>> children;
+        if (reply.ok())
+            children = readRootChildren(reply.body);
+        if (children) {
+            applyFile(*children);
             return;
         }
         hub_.clock().cancel(fileRetry_);
@@ -137,10 +143,9 @@ void SLocals::requestFile()
     });
 }
 
-void SLocals::applyFile(const QByteArray& xml)
+void SLocals::applyFile(const std::vector<XmlChild>& children)
 {
-    const auto children = readRootChildren(xml);
-    for (const XmlChild& child : *children) {
+    for (const XmlChild& child : children) {
         if (isKey(child.name))
             setText(child.name, child.text);
     }
@@ -225,15 +230,21 @@ QString SLocals::getPostImage(const QString& address)
 
 QString SLocals::suffix(const QString& base, double count) const
 {
-    const auto whole = static_cast<long long>(std::max(0.0, count));
+    const auto families = wordFamilies();
+    const auto known = [&](const char* family) { return base == QLatin1String(family); };
+    if (std::none_of(families.begin(), families.end(), known))
+        throw std::invalid_argument("SLocals; suffix; no word family " + base.toStdString());
+    // Callers count whole things: a fraction is cut, and a negative or endless count
+    // takes the word for 0 instead of overflowing.
+    const double whole = std::isfinite(count) && count > 0 ? std::trunc(count) : 0;
+    const int lastTwo = int(std::fmod(whole, 100));
+    const int last = lastTwo % 10;
     int form = 3;
-    const long long hundreds = whole % 100;
-    const long long tens = whole % 10;
-    if (hundreds >= 5 && hundreds <= 19)
+    if (lastTwo >= 5 && lastTwo <= 19)
         form = 3;
-    else if (tens == 1)
+    else if (last == 1)
         form = 1;
-    else if (tens >= 2 && tens <= 4)
+    else if (last >= 2 && last <= 4)
         form = 2;
     return text(base + QString::number(form));
 }

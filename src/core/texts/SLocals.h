@@ -9,6 +9,10 @@
 #include <QQmlPropertyMap>
 
 #include <memory>
+#include <optional>
+#include <vector>
+
+struct XmlChild;
 
 /// One language of the languages list.
 class Locale : public QObject {
@@ -68,7 +72,8 @@ public:
     static QString getStringAfterFirstAndBeforeLastQuestion(const QString& text);
     static QString getStringAfterLastQuestion(const QString& text);
     static QString getPostImage(const QString& address);
-    /// The word of a three-form family that goes with a count.
+    /// The word of a three-form family that goes with a count; base must be one of
+    /// wordFamilies().
     QString suffix(const QString& base, double count) const;
     /// A number with K, M or B.
     static QString shortNumber(double number, bool thousands = false);
@@ -87,7 +92,7 @@ signals:
 private:
     void requestLocals();
     void requestFile();
-    void applyFile(const QByteArray& xml);
+    void applyFile(const std::vector<XmlChild>& children);
     void setText(const QString& key, const QString& value);
 
     Hub& hub_;

@@ -12,3 +12,6 @@ struct TextKey {
 
 /// Every text key of the client with its default, in a fixed order.
 std::span<const TextKey> textKeys();
+
+/// The bases of the plural families: each has the keys base + "1", "2" and "3".
+std::span<const char* const> wordFamilies();

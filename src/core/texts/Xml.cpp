@@ -25,7 +25,8 @@ std::optional<std::vector<XmlChild>> readRootChildren(const QByteArray& document
             --depth;
             break;
         case QXmlStreamReader::Characters:
-            if (current && depth == 2)
+            // A child's text is all the text inside it, nested elements included.
+            if (current && depth >= 2)
                 current->text += reader.text();
             break;
         default:

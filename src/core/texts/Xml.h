@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-/// A direct child element of a document's root.
+/// A direct child element of a document's root, with all the text inside it.
 struct XmlChild {
     QString name;
     QXmlStreamAttributes attributes;
