@@ -5,6 +5,23 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
+namespace {
+
+// The widest moment a server date may name, either way of 1970: 100 million days.
+constexpr double widestMs = 8.64e15;
+
+QDateTime fromMs(double ms)
+{
+    // A cast of NaN or of a number beyond 64 bits has no defined result.
+    if (!std::isfinite(ms) || std::fabs(ms) > widestMs)
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
+}
+
+} // namespace
+
 SDate::SDate(Hub& hub)
     : hub_(hub)
 { }
@@ -12,22 +29,23 @@ SDate::SDate(Hub& hub)
 QDateTime SDate::getDateTimezoneOffset(const QJsonValue& value)
 {
     if (value.isDouble())
-        return QDateTime::fromMSecsSinceEpoch(qint64(value.toDouble()), Qt::UTC);
+        return fromMs(value.toDouble());
     QString text = payload::toText(value).trimmed();
     if (text.isEmpty())
         return {};
     bool isNumber = false;
     const double ms = text.toDouble(&isNumber);
     if (isNumber)
-        return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
+        return fromMs(ms);
 
     static const QRegularExpression wallClock(QStringLiteral(
-        R"(^(\d{4})[/-](\d{1,2})[/-](\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?)?\s*(Z|[+-]\d{2}:?\d{2})?$)"));
+        R"(^(\d{4})[/-](\d{1,2})[/-](\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,9}))?)?)?\s*(Z|[+-]\d{2}:?\d{2})?$)"));
     const auto m = wallClock.match(text);
     if (!m.hasMatch())
         return {};
     const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const QString fraction = m.captured(7).leftJustified(3, u'0');
+    // Only milliseconds are kept of a longer fraction.
+    const QString fraction = m.captured(7).left(3).leftJustified(3, u'0');
     const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(),
         m.captured(7).isEmpty() ? 0 : fraction.toInt());
     if (!date.isValid() || !time.isValid())

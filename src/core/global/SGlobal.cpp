@@ -70,3 +70,27 @@ bool SGlobal::sameId(const QVariant& a, const QVariant& b)
         return da == db;
     return a.toString() == b.toString();
 }
+
+namespace {
+
+template <class Values> QJsonValue firstWithId(const QVariant& id, const Values& values)
+{
+    for (const QJsonValue& item : values) {
+        const QJsonValue itemId = payload::field(item, QStringLiteral("id"));
+        if (!itemId.isUndefined() && !itemId.isNull() && SGlobal::sameId(itemId.toVariant(), id))
+            return item;
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+} // namespace
+
+QJsonValue SGlobal::getObjInArray(const QVariant& id, const QJsonArray& list)
+{
+    return firstWithId(id, list);
+}
+
+QJsonValue SGlobal::getObjInObject(const QVariant& id, const QJsonObject& object)
+{
+    return firstWithId(id, object);
+}

@@ -4,6 +4,8 @@
 #include "platform/Observable.h"
 #include "platform/Store.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QVariant>
 
@@ -82,6 +84,10 @@ public:
         }
         return {};
     }
+    /// The same over server objects: the first whose "id" equals id loosely, among the
+    /// items of an array or the values of an object; undefined when none does.
+    static QJsonValue getObjInArray(const QVariant& id, const QJsonArray& list);
+    static QJsonValue getObjInObject(const QVariant& id, const QJsonObject& object);
 
 signals:
     void stateChanged();

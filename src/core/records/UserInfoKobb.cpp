@@ -6,6 +6,9 @@
 #include "core/social/ISoc.h"
 #include "core/texts/SLocals.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 constexpr auto countdownStep = 1000ms;
 }
@@ -67,7 +70,8 @@ bool UserInfoKobb::countDownTo(Timer& timer, const QDateTime& end)
         timer.stop();
         return false;
     }
-    timer.setRepeatCount(int(left / 1000));
+    // A count past 32 bits would wrap and leave the timer ticking for ever.
+    timer.setRepeatCount(int(std::min<qint64>(left / 1000, std::numeric_limits<int>::max())));
     timer.restart();
     return true;
 }

@@ -54,9 +54,14 @@ SoundPlayer::SoundPlayer(Hub& hub, QString address, bool autoPlay)
 
 void SoundPlayer::play(int loops, SoundTransform transform)
 {
+    keep(loops, transform);
+    resume();
+}
+
+void SoundPlayer::keep(int loops, SoundTransform transform)
+{
     loops_ = loops;
     transform_ = transform;
-    resume();
 }
 
 void SoundPlayer::resume()
@@ -98,14 +103,16 @@ bool SSounds::swallowed()
 {
     if (!disableOnce_)
         return false;
-    hub_.clock().cancel(muteClear_);
-    muteClear_ = hub_.clock().after(muteWindow, this, [this] { disableOnce_ = false; });
+    // The window runs from the first effect swallowed: later ones do not stretch it.
+    if (!hub_.clock().pending(muteClear_))
+        muteClear_ = hub_.clock().after(muteWindow, this, [this] { disableOnce_ = false; });
     return true;
 }
 
 std::shared_ptr<SoundChannel> SSounds::play(const QString& clip, SoundTransform transform)
 {
-    if (disabled_ || swallowed())
+    // An armed mute starts its window even while effects are off, as the chips sounds do.
+    if (swallowed() || disabled_)
         return nullptr;
     Audio& audio = hub_.platform().audio();
     audio.playClip(clip, transform.volume, transform.pan);
@@ -169,13 +176,10 @@ void SSounds::playURL(const QString& address, int loops, SoundTransform transfor
     auto player = std::make_unique<SoundPlayer>(hub_, address, false);
     active_ = player.get();
     players_.emplace(address, std::move(player));
-    if (disabledMusic_) {
-        // Kept for when music is switched on again.
+    if (disabledMusic_)
+        active_->keep(loops, transform); // for when music is switched on
+    else
         active_->play(loops, transform);
-        active_->stop();
-    } else {
-        active_->play(loops, transform);
-    }
 }
 
 void SSounds::stopURL(const QString& address)

@@ -40,6 +40,8 @@ public:
     SoundPlayer(Hub& hub, QString address, bool autoPlay = true);
 
     void play(int loops = loopForever, SoundTransform transform = {});
+    /// Takes the loops and transform of the next resume without starting.
+    void keep(int loops, SoundTransform transform);
     void stop();
     /// Starts again from the beginning with the kept loops and transform.
     void resume();
