@@ -1,0 +1,84 @@
+#include "Options.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include <utility>
+
+namespace devserver {
+
+namespace {
+
+std::variant<quint16, QString> readPort(
+    const QCommandLineParser& parser, const QString& name, quint16 fallback)
+{
+    if (!parser.isSet(name))
+        return fallback;
+    bool ok = false;
+    const uint value = parser.value(name).toUInt(&ok);
+    if (!ok || value > 65535)
+        return QStringLiteral("--%1 takes a port from 0 to 65535, not \"%2\"").arg(name, parser.value(name));
+    return quint16(value);
+}
+
+QString defaultDataDir()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("tesselo-devserver"));
+}
+
+} // namespace
+
+std::variant<Options, QString> Options::parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The local game server and file host for running and testing Tesselo. Listens on 127.0.0.1 "
+        "only and keeps its state in memory. On start it prints one JSON line with the ports and "
+        "the certificate path; it logs to standard error."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {"port", "The game socket's port (0: any free port).", "port", "8100"},
+        {"https-port", "The HTTPS polling port (0: any free port).", "port", "8443"},
+        {"files-port", "The file host's port (0: any free port).", "port", "8180"},
+        {"data-dir", "Where the certificate and its key are kept.", "dir", defaultDataDir()},
+        {"files", "The folder that the file host serves.", "dir", QStringLiteral(TESSELO_DEVSERVER_FILES)},
+        {"assets", "Generated assets, served under /domino/assets/.", "dir",
+            QStringLiteral(TESSELO_DEVSERVER_ASSETS)},
+        {"seed", "The seed of chance in play (default: a random one, printed at start).", "n"},
+    });
+    if (!parser.parse(arguments))
+        return parser.errorText();
+    if (parser.isSet("help"))
+        parser.showHelp(0);
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+
+    Options options;
+    for (const auto& [name, field] : {std::pair{"port", &Options::port},
+             std::pair{"https-port", &Options::httpsPort}, std::pair{"files-port", &Options::filesPort}}) {
+        auto port = readPort(parser, QString::fromLatin1(name), options.*field);
+        if (auto* error = std::get_if<QString>(&port))
+            return *error;
+        options.*field = std::get<quint16>(port);
+    }
+    options.dataDir = parser.value("data-dir");
+    options.filesDir = parser.value("files");
+    options.assetsDir = parser.value("assets");
+    if (parser.isSet("seed")) {
+        bool ok = false;
+        options.seed = parser.value("seed").toULongLong(&ok);
+        if (!ok)
+            return QStringLiteral("--seed takes a whole number from 0 up, not \"%1\"")
+                .arg(parser.value("seed"));
+    } else {
+        options.seed = QRandomGenerator::system()->generate64();
+    }
+    if (options.dataDir.isEmpty() || options.filesDir.isEmpty())
+        return QStringLiteral("--data-dir and --files need a folder");
+    return options;
+}
+
+} // namespace devserver

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+namespace devserver {
+
+/// The command line of the server. Ports of 0 let the system choose.
+struct Options {
+    quint16 port = 8100;
+    quint16 httpsPort = 8443;
+    quint16 filesPort = 8180;
+    QString dataDir;
+    QString filesDir;
+    QString assetsDir;
+    quint64 seed = 0;
+
+    /// The options, or one line that says what is wrong. --help prints the usage and
+    /// ends the program.
+    static std::variant<Options, QString> parse(const QStringList& arguments);
+};
+
+} // namespace devserver

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Options.h"
+#include "game/Dispatcher.h"
+#include "game/World.h"
+#include "transport/Certificate.h"
+#include "transport/FileHost.h"
+#include "transport/GameSocket.h"
+#include "transport/PollHost.h"
+
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+namespace devserver {
+
+/// The whole server of one run: its state, the table of methods, the three listeners
+/// and the keep-alive. Subjects of play register their methods here.
+class Server : public QObject {
+    Q_OBJECT
+public:
+    /// The client drops a socket that stays silent for 15 s.
+    static constexpr auto keepAlivePeriod = std::chrono::seconds(5);
+
+    explicit Server(Options options, QObject* parent = nullptr);
+    ~Server() override;
+
+    /// Makes or loads the certificate and opens the listeners; the error says what failed.
+    bool start(QString& error);
+
+    /// The line printed at start: ports, certificate path and seed.
+    QByteArray startLine() const;
+
+private:
+    void keepAlive();
+
+    Options options_;
+    World world_;
+    Dispatcher dispatcher_;
+    std::optional<TlsIdentity> identity_;
+    std::unique_ptr<GameSocket> gameSocket_;
+    std::unique_ptr<PollHost> pollHost_;
+    std::unique_ptr<FileHost> fileHost_;
+    QTimer keepAlive_;
+};
+
+} // namespace devserver

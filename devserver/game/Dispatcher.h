@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/Peer.h"
+#include "game/Players.h"
+#include "game/Protocol.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonArray>
+
+#include <functional>
+
+namespace devserver {
+
+/// Who asks: the peer the request came through, and its player once logged in.
+struct Context {
+    Peer& peer;
+    Player* player;
+};
+
+/// Turns request texts into calls of the handler registered for their method, and
+/// sends each handler's answer back through the peer the request came from. It owns
+/// the table of methods; what a method does belongs to the file of its subject.
+class Dispatcher {
+public:
+    using Handler = std::function<Reply(Context&, const QJsonArray& params)>;
+    enum class Access { Anyone, Player };
+
+    explicit Dispatcher(Players& players)
+        : players_(players)
+    { }
+
+    /// Methods with Access::Player are refused to a peer on which nobody has logged in.
+    void on(const QString& method, Access access, Handler handler);
+
+    /// Answers one request. False when the text is not a JSON object at all: the
+    /// transport then drops the connection, which can no longer be trusted.
+    bool handle(Peer& peer, const QByteArray& text);
+
+private:
+    struct Entry {
+        Access access;
+        Handler handler;
+    };
+
+    Players& players_;
+    QHash<QString, Entry> methods_;
+};
+
+} // namespace devserver

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <map>
+
+namespace devserver {
+
+struct Player {
+    qint64 id = 0;
+    /// The login token the client keeps and logs in with again.
+    QString token;
+    QString deviceToken;
+    /// The social id without its network prefix; empty for a guest.
+    QString socialId;
+    /// A digest of the access key of the social id's first login: later logins must
+    /// bring the same key.
+    QByteArray socialKeyDigest;
+};
+
+/// Every player this run has seen, in memory, found by id, login token, device token
+/// or social id. Players are made on first sight and never forgotten. Who is online
+/// and how to reach them belongs to Sessions.
+class Players {
+public:
+    /// The guest of this device, made now when the device is new; every login
+    /// without a device token makes a new guest.
+    Player& guest(const QString& deviceToken);
+    /// The player of this social id, made now when the id is new; null when the key
+    /// differs from the one the id first came with.
+    Player* social(const QString& socialId, const QString& accessKey);
+    Player* byToken(const QString& token);
+    Player* find(qint64 id);
+
+private:
+    Player& make();
+
+    std::map<qint64, Player> players_;
+    QHash<QString, qint64> byToken_;
+    QHash<QString, qint64> byDevice_;
+    QHash<QString, qint64> bySocial_;
+    qint64 lastId_ = 0;
+};
+
+} // namespace devserver

@@ -1,0 +1,13 @@
+#include "game/QuietMethods.h"
+
+namespace devserver {
+
+void addQuietMethods(Dispatcher& dispatcher)
+{
+    for (const char* method : {"log", "changeLanguage", "notificationReceived"}) {
+        dispatcher.on(QString::fromLatin1(method), Dispatcher::Access::Anyone,
+            [](Context&, const QJsonArray&) { return Reply::ok(true); });
+    }
+}
+
+} // namespace devserver
