@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 Clock::Clock(Mode mode, QObject* parent)
     : QObject(parent)
     , mode_(mode)
@@ -34,8 +36,7 @@ qint64 Clock::wallMs() const
 
 Clock::Handle Clock::after(Ms delay, const QObject* owner, std::function<void()> fn)
 {
-    if (delay < 0ms)
-        delay = 0ms;
+    delay = std::clamp(delay, Ms(0), maxDelay);
     const Handle handle = ++lastHandle_;
     const Ms due = now() + delay;
     queue_.emplace(Key{due, handle}, Entry{owner, owner != nullptr, std::move(fn)});
@@ -74,6 +75,12 @@ void Clock::advance(Ms step)
         runDue(manualNow_);
     }
     manualNow_ = target;
+}
+
+void Clock::stall(Ms step)
+{
+    Q_ASSERT(mode_ == Mode::Manual);
+    manualNow_ += step;
 }
 
 void Clock::setWallMs(qint64 wall) { wallOffset_ = wall - manualNow_.count(); }

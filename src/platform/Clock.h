@@ -23,6 +23,8 @@ public:
     using Handle = std::uint64_t;
     using ErrorSink = std::function<void(const QString&)>;
     enum class Mode { Real, Manual };
+    /// Longer delays are cut to this, which keeps the due time far from overflowing.
+    static constexpr Ms maxDelay = std::chrono::hours(24 * 365 * 100);
 
     explicit Clock(Mode mode, QObject* parent = nullptr);
     ~Clock() override;
@@ -48,6 +50,9 @@ public:
     void advance(Ms step);
     /// Manual mode: runs the calls that are due now (those with a delay of 0).
     void settle() { advance(0ms); }
+    /// Manual mode: moves time on by step without running anything, as a blocked
+    /// event loop would; what fell due runs at the next advance or settle.
+    void stall(Ms step);
     void setWallMs(qint64 wall);
 
 private:

@@ -8,7 +8,9 @@
 
 namespace {
 constexpr auto flushDelay = 2s;
-}
+/// A store is a few keys; a file larger than this is not one of ours.
+constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+} // namespace
 
 Store::Store(Clock& clock, QString path)
     : clock_(clock)
@@ -17,9 +19,11 @@ Store::Store(Clock& clock, QString path)
     if (path_.isEmpty())
         return;
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileBytes)
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.read(1 << 20));
+    // Read whole: a cut-off text would not parse, and the next write would then drop
+    // every value kept.
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
     if (doc.isObject())
         values_ = doc.object();
 }
@@ -42,9 +46,7 @@ void Store::setValue(const QString& key, const QVariant& value)
     if (values_.value(key) == json && values_.contains(key))
         return;
     values_.insert(key, json);
-    dirty_ = true;
-    if (!path_.isEmpty() && !clock_.pending(pendingFlush_))
-        pendingFlush_ = clock_.after(flushDelay, nullptr, [this] { flush(); });
+    changed();
 }
 
 void Store::remove(const QString& key)
@@ -52,7 +54,14 @@ void Store::remove(const QString& key)
     if (!values_.contains(key))
         return;
     values_.remove(key);
+    changed();
+}
+
+void Store::changed()
+{
     dirty_ = true;
+    if (!path_.isEmpty() && !clock_.pending(pendingFlush_))
+        pendingFlush_ = clock_.after(flushDelay, nullptr, [this] { flush(); });
 }
 
 bool Store::flush()

@@ -28,6 +28,8 @@ public:
     const QString& path() const { return path_; }
 
 private:
+    void changed();
+
     Clock& clock_;
     QString path_;
     QJsonObject values_;

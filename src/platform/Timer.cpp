@@ -1,5 +1,7 @@
 #include "platform/Timer.h"
 
+#include <algorithm>
+
 Timer::Timer(Clock& clock, Clock::Ms period, int repeatCount, QObject* parent)
     : QObject(parent)
     , clock_(clock)
@@ -11,8 +13,9 @@ Timer::~Timer() { stop(); }
 
 void Timer::start()
 {
-    if (running())
+    if (running_)
         return;
+    running_ = true;
     ++generation_;
     startedAt_ = clock_.now();
     countAtStart_ = count_;
@@ -21,9 +24,9 @@ void Timer::start()
 
 void Timer::stop()
 {
+    running_ = false;
     ++generation_;
-    if (handle_ != 0)
-        clock_.cancel(handle_);
+    clock_.cancel(handle_);
     handle_ = 0;
 }
 
@@ -39,10 +42,11 @@ void Timer::restart()
     start();
 }
 
+Clock::Ms Timer::step() const { return std::max(period_, Clock::Ms(1)); }
+
 void Timer::schedule()
 {
-    const Clock::Ms period = std::max(period_, Clock::Ms(1));
-    const Clock::Ms due = startedAt_ + period * (count_ - countAtStart_ + 1);
+    const Clock::Ms due = startedAt_ + step() * (count_ - countAtStart_ + 1);
     handle_ = clock_.after(due - clock_.now(), this, [this] { fire(); });
 }
 
@@ -50,20 +54,19 @@ void Timer::fire()
 {
     handle_ = 0;
     const int generation = generation_;
-    const Clock::Ms period = std::max(period_, Clock::Ms(1));
-    const int owed = int((clock_.now() - startedAt_) / period) - (count_ - countAtStart_);
+    const int owed = int((clock_.now() - startedAt_) / step()) - (count_ - countAtStart_);
     for (int i = 0; i < std::max(owed, 1); ++i) {
         ++count_;
         const bool last = repeatCount_ > 0 && count_ >= repeatCount_;
         emit tick();
+        // A tick handler that stopped or restarted the timer has taken it over.
+        if (generation != generation_)
+            return;
         if (last) {
             stop();
             emit completed();
             return;
         }
-        // A tick handler may have stopped or restarted the timer.
-        if (generation != generation_)
-            return;
     }
     schedule();
 }

@@ -20,7 +20,7 @@ public:
     /// Stops and starts again from no ticks.
     void restart();
 
-    bool running() const { return handle_ != 0; }
+    bool running() const { return running_; }
     int currentCount() const { return count_; }
     int repeatCount() const { return repeatCount_; }
     void setRepeatCount(int count) { repeatCount_ = count; }
@@ -32,6 +32,7 @@ signals:
     void completed();
 
 private:
+    Clock::Ms step() const;
     void schedule();
     void fire();
 
@@ -42,5 +43,6 @@ private:
     Clock::Ms startedAt_{0};
     int countAtStart_ = 0;
     Clock::Handle handle_ = 0;
+    bool running_ = false;
     int generation_ = 0;
 };

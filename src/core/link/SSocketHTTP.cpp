@@ -137,7 +137,7 @@ void SSocketHTTP::call(
     if (isLog) {
         const QJsonObject envelope{{"method", method},
             {"params", QString::fromUtf8(QJsonDocument(params).toJson(QJsonDocument::Compact))}};
-        send(method, QJsonDocument(envelope).toJson(QJsonDocument::Compact));
+        send(method, QJsonDocument(envelope).toJson(QJsonDocument::Compact), Response::Ignore);
         return;
     }
     const auto made = calls_.make(method, params, customParams);
@@ -145,7 +145,7 @@ void SSocketHTTP::call(
     send(method, QJsonDocument(envelope).toJson(QJsonDocument::Compact));
 }
 
-void SSocketHTTP::send(const QString& method, const QByteArray& json)
+void SSocketHTTP::send(const QString& method, const QByteArray& json, Response response)
 {
     if (!isHTTP_) {
         hub_.platform().socket().write(json);
@@ -153,7 +153,7 @@ void SSocketHTTP::send(const QString& method, const QByteArray& json)
     }
     timerPingHTTP_.restart();
     if (method == authMethod || !token_.isEmpty())
-        post(json);
+        post(json, response);
 }
 
 QUrl SSocketHTTP::requestUrl() const
@@ -164,14 +164,16 @@ QUrl SSocketHTTP::requestUrl() const
     return QUrl(address);
 }
 
-void SSocketHTTP::post(const QByteArray& body)
+void SSocketHTTP::post(const QByteArray& body, Response response)
 {
     const QUrl url = requestUrl();
     if (!url.isValid())
         return;
     const quint64 generation = generation_;
     hub_.platform().http().post(
-        url, body, {{"pragma", "no-cache"}}, this, [this, generation](const HttpReply& reply) {
+        url, body, {{"pragma", "no-cache"}}, this, [this, generation, response](const HttpReply& reply) {
+            if (response == Response::Ignore)
+                return;
             guarded(hub_.clock(), "SSocketHTTP.onResponse", [&] { onResponse(generation, reply); });
         });
 }
@@ -191,13 +193,14 @@ void SSocketHTTP::onResponse(quint64 generation, const HttpReply& reply)
         close();
         return;
     case HttpReply::Status::TooLarge:
-        SLogs::getInstance().log(
-            QStringLiteral("SSocketHTTP.parseString, Error JSON: response over 16 MiB"), LogLevel::ERROR);
-        closeError_ = QStringLiteral("JSON");
-        close();
+        rejectOversized(QStringLiteral("response"));
         return;
     case HttpReply::Status::Ok:
         break;
+    }
+    if (reply.body.size() > maxFrame) {
+        rejectOversized(QStringLiteral("response"));
+        return;
     }
     if (reply.body.isEmpty())
         return;
@@ -254,11 +257,17 @@ void SSocketHTTP::onChunk(const QByteArray& chunk)
     }
     if (ba_.size() > maxFrame) {
         ba_.clear();
-        SLogs::getInstance().log(
-            QStringLiteral("SSocketHTTP.parseString, Error JSON: frame over 16 MiB"), LogLevel::ERROR);
-        closeError_ = QStringLiteral("JSON");
-        close();
+        rejectOversized(QStringLiteral("frame"));
     }
+}
+
+void SSocketHTTP::rejectOversized(const QString& what)
+{
+    // Too big to echo: the line names the limit instead of the text.
+    SLogs::getInstance().log(
+        QStringLiteral("SSocketHTTP.parseString, Error JSON: %1 over 16 MiB").arg(what), LogLevel::ERROR);
+    closeError_ = QStringLiteral("JSON");
+    close();
 }
 
 bool SSocketHTTP::parseString(const QByteArray& text)
@@ -325,9 +334,7 @@ void SSocketHTTP::deliver(SocketEvent event)
 void SSocketHTTP::connectAndAuth(
     const QString& token, const QString& host, int port, const QString&, const QString&)
 {
-    for (auto handle : laterPolls_)
-        hub_.clock().cancel(handle);
-    laterPolls_.clear();
+    cancelLaterPolls();
     stopTimers();
     SPopUps::getInstance().removeAll();
     setConnectedAndAuth(false);
@@ -422,9 +429,15 @@ void SSocketHTTP::close()
     ba_.clear();
     if (connected()) {
         stopTimers();
+        // A poll still to come would start the poll timer again on a closed link.
+        cancelLaterPolls();
         ++generation_;
         hub_.platform().socket().close();
     } else {
+        // A connect still under way would log a closed link back in behind the
+        // overlay's back: it is abandoned before the handlers hear of the close.
+        ++generation_;
+        hub_.platform().socket().close();
         dispatch(SocketEvent{closeEvent});
     }
     emptyQueues();
@@ -446,6 +459,13 @@ void SSocketHTTP::pingHTTP()
         post({});
 }
 
+void SSocketHTTP::cancelLaterPolls()
+{
+    for (auto handle : laterPolls_)
+        hub_.clock().cancel(handle);
+    laterPolls_.clear();
+}
+
 void SSocketHTTP::pingHTTPLater(Clock::Ms delay)
 {
     std::erase_if(laterPolls_, [this](Clock::Handle h) { return !hub_.clock().pending(h); });
@@ -462,9 +482,22 @@ void SSocketHTTP::stopTimers()
 
 void SSocketHTTP::restartSilence()
 {
-    stopSilence();
-    timerPing_ = hub_.clock().after(silenceLimit, this, [this] {
+    // Every chunk restarts the watch, so it only moves the deadline; the one delayed
+    // call looks again when it fires.
+    silenceDeadline_ = hub_.clock().now() + silenceLimit;
+    if (timerPing_ == 0)
+        watchSilence(silenceLimit);
+}
+
+void SSocketHTTP::watchSilence(Clock::Ms wait)
+{
+    timerPing_ = hub_.clock().after(wait, this, [this] {
         timerPing_ = 0;
+        const Clock::Ms left = silenceDeadline_ - hub_.clock().now();
+        if (left > 0ms) {
+            watchSilence(left);
+            return;
+        }
         if (isHTTP_ || !hub_.platform().socket().isOpen())
             return;
         closeError_ = QStringLiteral("ping");

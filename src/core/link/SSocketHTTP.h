@@ -100,16 +100,20 @@ private:
     void setHTTP(bool value);
     void openConnection();
     QJsonArray credentials() const;
-    void send(const QString& method, const QByteArray& json);
-    void post(const QByteArray& body);
+    enum class Response { Read, Ignore };
+    void send(const QString& method, const QByteArray& json, Response response = Response::Read);
+    void post(const QByteArray& body, Response response = Response::Read);
     QUrl requestUrl() const;
     void onResponse(quint64 generation, const HttpReply& reply);
     void onChunk(const QByteArray& chunk);
     bool parseString(const QByteArray& text);
     void parseObject(const QJsonValue& object);
     void deliver(SocketEvent event);
+    void cancelLaterPolls();
     void stopTimers();
+    void rejectOversized(const QString& what);
     void restartSilence();
+    void watchSilence(Clock::Ms wait);
     void stopSilence();
     void reconnectAfterSecurityError();
     void emptyQueues();
@@ -140,6 +144,7 @@ private:
     quint64 generation_ = 0;
 
     Clock::Handle timerPing_ = 0;
+    Clock::Ms silenceDeadline_{0};
     Timer timerPingHTTP_;
     std::vector<Clock::Handle> laterPolls_;
     Clock::Handle securityRetry_ = 0;

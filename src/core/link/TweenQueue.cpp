@@ -1,5 +1,6 @@
 #include "core/link/TweenQueue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -17,7 +18,8 @@ void TweenQueue::push(double delaySeconds, Callback callback, const QVariantList
     if (!entries_.empty())
         delaySeconds += entries_.back().delay;
     entries_.push_back(Entry{delaySeconds, std::move(callback), arguments});
-    clock_.after(Clock::Ms(std::llround(delaySeconds * 1000)), this, [this] { fire(); });
+    const double ms = std::min(delaySeconds * 1000, double(Clock::maxDelay.count()));
+    clock_.after(Clock::Ms(std::llround(ms)), this, [this] { fire(); });
 }
 
 void TweenQueue::removeAll()

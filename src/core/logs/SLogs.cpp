@@ -6,6 +6,18 @@
 
 #include <QJsonDocument>
 
+namespace {
+// The application's hooks show the local text; a hook that fails leaves it unshown.
+// Its failure is not reported: the report is itself a breadcrumb, which would call
+// the same hook again.
+template <class F> void quietly(F&& hook)
+{
+    try {
+        hook();
+    } catch (...) { }
+}
+} // namespace
+
 SLogs::SLogs(Hub& hub)
     : hub_(hub)
 {
@@ -29,24 +41,24 @@ void SLogs::add(const QString& text)
 {
     text_ += text + u'\n';
     emit textChanged();
-    guarded(hub_.clock(), "SLogs.add", [this] { hub_.app().log(text_); });
+    quietly([this] { hub_.app().log(text_); });
 }
 
 void SLogs::show()
 {
-    guarded(hub_.clock(), "SLogs.show", [this] { hub_.app().showLog(); });
+    quietly([this] { hub_.app().showLog(); });
 }
 
 void SLogs::hide()
 {
-    guarded(hub_.clock(), "SLogs.hide", [this] { hub_.app().hideLog(); });
+    quietly([this] { hub_.app().hideLog(); });
 }
 
 void SLogs::clear()
 {
     text_.clear();
     emit textChanged();
-    guarded(hub_.clock(), "SLogs.clear", [this] { hub_.app().log(text_); });
+    quietly([this] { hub_.app().log(text_); });
 }
 
 void SLogs::renewRecords()
