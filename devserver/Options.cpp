@@ -40,13 +40,18 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
         "the certificate path; it logs to standard error."));
     parser.addHelpOption();
     parser.addOptions({
-        {"port", "The game socket's port (0: any free port).", "port", "8100"},
-        {"https-port", "The HTTPS polling port (0: any free port).", "port", "8443"},
-        {"files-port", "The file host's port (0: any free port).", "port", "8180"},
-        {"data-dir", "Where the certificate and its key are kept.", "dir", defaultDataDir()},
-        {"files", "The folder that the file host serves.", "dir", QStringLiteral(TESSELO_DEVSERVER_FILES)},
-        {"assets", "Generated assets, served under /domino/assets/.", "dir",
-            QStringLiteral(TESSELO_DEVSERVER_ASSETS)},
+        {"port", "The game socket's port; 0 picks a free one (default 8100).", "port", "8100"},
+        {"https-port", "The HTTPS polling port; 0 picks a free one (default 8443).", "port", "8443"},
+        {"files-port", "The file host's port; 0 picks a free one (default 8180).", "port", "8180"},
+        {"data-dir", "Where the certificate and its key are kept (default " + defaultDataDir() + ").", "dir",
+            defaultDataDir()},
+        {"files",
+            QStringLiteral("The folder that the file host serves (default %1).").arg(TESSELO_DEVSERVER_FILES),
+            "dir", QStringLiteral(TESSELO_DEVSERVER_FILES)},
+        {"assets",
+            QStringLiteral("Generated assets, served under /domino/assets/ (default %1).")
+                .arg(TESSELO_DEVSERVER_ASSETS),
+            "dir", QStringLiteral(TESSELO_DEVSERVER_ASSETS)},
         {"seed", "The seed of chance in play (default: a random one, printed at start).", "n"},
     });
     if (!parser.parse(arguments))
