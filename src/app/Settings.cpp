@@ -1,8 +1,10 @@
 #include "app/Settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSslCertificate>
 #include <QUrl>
 
 namespace {
@@ -24,6 +26,9 @@ std::variant<Settings, QString> Settings::load(const QString& path)
         return s;
     if (!QFile::exists(path))
         return QStringLiteral("settings file %1 does not exist").arg(path);
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable())
+        return QStringLiteral("settings file %1 cannot be read").arg(path);
     QSettings ini(path, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         return QStringLiteral("settings file %1 cannot be read").arg(path);
@@ -47,8 +52,8 @@ std::variant<Settings, QString> Settings::load(const QString& path)
     if (ini.contains("port")) {
         bool ok = false;
         const int port = ini.value("port").toString().trimmed().toInt(&ok);
-        if (!ok || port < 0 || port > 65535)
-            return QStringLiteral("settings file %1: port must be a number from 0 to 65535").arg(path);
+        if (!ok || port < 1 || port > 65535)
+            return QStringLiteral("settings file %1: port must be a number from 1 to 65535").arg(path);
         s.port = port;
     }
     if (ini.contains("screen")) {
@@ -67,7 +72,16 @@ std::variant<Settings, QString> Settings::load(const QString& path)
         s.filesURL.chop(1);
     if (!s.caFile.isEmpty() && !QFile::exists(s.caFile))
         return QStringLiteral("settings file %1: caFile %2 does not exist").arg(path, s.caFile);
+    if (!s.caFile.isEmpty() && s.trustedCertificates().isEmpty())
+        return QStringLiteral("settings file %1: caFile %2 holds no PEM certificate").arg(path, s.caFile);
     if (s.host.isEmpty() && s.httpURL.isEmpty())
         return QStringLiteral("settings file %1: host and httpURL are both empty").arg(path);
     return s;
+}
+
+QList<QSslCertificate> Settings::trustedCertificates() const
+{
+    return caFile.isEmpty()
+        ? QList<QSslCertificate>()
+        : QSslCertificate::fromPath(caFile, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
 }

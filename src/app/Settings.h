@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QSize>
 #include <QString>
 
 #include <variant>
+
+class QSslCertificate;
 
 /// The deployment settings of a client: where the game server and the file host are,
 /// what to trust, the window, and the ids of the outside services. Every key has a
@@ -24,6 +27,9 @@ struct Settings {
     QString picturesURL() const { return filesURL + QStringLiteral("/domino/assets/pictures/"); }
     QString postIcon() const { return filesURL + QStringLiteral("/tesselo.png"); }
     QString appURL() const { return filesURL + QStringLiteral("/domino/app/"); }
+
+    /// The extra certificates to trust, from caFile.
+    QList<QSslCertificate> trustedCertificates() const;
 
     /// Reads an INI file without sections; an empty path gives the defaults. The error
     /// is one line that says what is wrong.

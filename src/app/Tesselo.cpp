@@ -7,7 +7,11 @@
 #include "core/push/GCMP.h"
 #include "core/records/SLobby.h"
 #include "core/social/ISoc.h"
+#include "core/sounds/SSounds.h"
 
+#include <QJSEngine>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -51,11 +55,23 @@ Tesselo& Tesselo::getInstance()
     return *running;
 }
 
+Tesselo* Tesselo::create(QQmlEngine*, QJSEngine*)
+{
+    Tesselo* app = &getInstance();
+    QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);
+    return app;
+}
+
+SGlobal* Tesselo::global() const { return &SGlobal::getInstance(); }
+SLobbyM* Tesselo::lobbyM() const { return &SLobbyM::getInstance(); }
+SLogs* Tesselo::logs() const { return &SLogs::getInstance(); }
+SSounds* Tesselo::sounds() const { return &SSounds::getInstance(); }
+
 void Tesselo::preinitialize()
 {
     SLobbyM::getInstance().setStageHeight(platform_->device().screenSize().height());
     parameters_.insert("appid", settings_.appid);
-    parameters_.insert("screen", QSize(platform_->device().screenSize()));
+    putStage();
 }
 
 void Tesselo::initialize()
@@ -66,7 +82,7 @@ void Tesselo::initialize()
     global.setClientVersion("0.0.71");
     global.setServerVersion("2016.02.16");
     SLobby::getInstance();
-    parameters_.insert("screen", QSize(platform_->device().screenSize()));
+    putStage();
     SSocketHTTP::getInstance().addEventListener("auth", this, [this](const SocketEvent&) { onAuth(); });
 }
 
@@ -78,16 +94,37 @@ void Tesselo::creationComplete()
 void Tesselo::addedToStage()
 {
     SLogs::getInstance().add("tesselo.onAddedToStage()");
-    parameters_.insert("screen", QSize(platform_->device().screenSize()));
+    putStage();
 }
 
-void Tesselo::activate() { SLogs::getInstance().add("tesselo.onActivate()"); }
+void Tesselo::putStage()
+{
+    // The stage is laid out at the device size and only scaled to the window.
+    const QSize screen = platform_->device().screenSize();
+    parameters_.insert("screen", screen);
+    parameters_.insert("stage", screen);
+}
+
+void Tesselo::activate()
+{
+    SLogs::getInstance().add("tesselo.onActivate()");
+    if (SGlobal::getInstance().state() != SGlobal::LOBBY)
+        return;
+    // Back in the lobby the music starts again from its beginning.
+    stopLobbyMusic();
+    if (!lobbyMusicURL().isEmpty())
+        SSounds::getInstance().playURL(lobbyMusicURL());
+}
 
 void Tesselo::deactivate()
 {
     SLogs::getInstance().add("tesselo.onDeactivate()");
+    stopLobbyMusic();
+    // A client in the background may be ended without notice: keep the player's choices.
     SGlobal::getInstance().soLocal().flush();
 }
+
+void Tesselo::stopLobbyMusic() { SSounds::getInstance().stopURL(lobbyMusicURL()); }
 
 void Tesselo::resize() { SLobbyM::getInstance().setStageHeight(platform_->device().screenSize().height()); }
 

@@ -7,24 +7,50 @@
 
 #include <QObject>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
+
+class QJSEngine;
+class QQmlEngine;
+class SGlobal;
+class SLobbyM;
+class SLogs;
+class SSounds;
 
 /// The application object: the one thing that exists before every screen and service.
 /// It owns the platform and the hub of services, holds the deployment settings,
 /// answers the capability questions of shared code and receives the life-cycle events.
+/// QML knows it as the singleton App, which also hands out the running services. It
+/// owns no window: whoever shows one delivers the events.
 class Tesselo : public QObject, public AppHost {
     Q_OBJECT
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
     Q_PROPERTY(QString gameName READ gameName CONSTANT)
     Q_PROPERTY(bool isMobile READ isMobile CONSTANT)
+    Q_PROPERTY(SGlobal* global READ global CONSTANT)
+    Q_PROPERTY(SLobbyM* lobbyM READ lobbyM CONSTANT)
+    Q_PROPERTY(SLogs* logs READ logs CONSTANT)
+    Q_PROPERTY(SSounds* sounds READ sounds CONSTANT)
+    Q_MOC_INCLUDE("core/global/SGlobal.h")
+    Q_MOC_INCLUDE("core/layout/SLobbyM.h")
+    Q_MOC_INCLUDE("core/logs/SLogs.h")
+    Q_MOC_INCLUDE("core/sounds/SSounds.h")
 public:
-    static constexpr int lifecycleDebugLines = 1;
-
     Tesselo(Settings settings, std::unique_ptr<Platform> platform, QObject* parent = nullptr);
     ~Tesselo() override;
 
     /// The running client's application object.
     static Tesselo& getInstance();
+    /// The singleton App of QML: the running client's object, which stays the client's.
+    static Tesselo* create(QQmlEngine* qml, QJSEngine* js);
+
+    SGlobal* global() const;
+    SLobbyM* lobbyM() const;
+    SLogs* logs() const;
+    SSounds* sounds() const;
 
     Hub& hub() { return *hub_; }
     Platform& platform() { return *platform_; }
@@ -78,6 +104,8 @@ public:
 
 private:
     void onAuth();
+    void putStage();
+    void stopLobbyMusic();
 
     Settings settings_;
     std::unique_ptr<Platform> platform_;

@@ -1,0 +1,100 @@
+#include "app/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString write(const QByteArray& text, const QString& name = "client.ini")
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(text);
+        return path;
+    }
+    /// The error of loading text; empty when it loads.
+    QString errorOf(const QByteArray& text)
+    {
+        const auto loaded = Settings::load(write(text));
+        const QString* error = std::get_if<QString>(&loaded);
+        return error ? *error : QString();
+    }
+};
+
+TEST_F(SettingsFile, NoFileGivesTheDefaultsOfTheDevelopmentServer)
+{
+    const auto loaded = Settings::load({});
+    ASSERT_TRUE(std::holds_alternative<Settings>(loaded));
+    const Settings& s = std::get<Settings>(loaded);
+    EXPECT_EQ(s.host, "127.0.0.1");
+    EXPECT_EQ(s.port, 8100);
+    EXPECT_EQ(s.httpURL, "https://127.0.0.1:8443/domino/fb/");
+    EXPECT_EQ(s.filesURL, "http://127.0.0.1:8180");
+    EXPECT_EQ(s.screen, QSize(1280, 720));
+    EXPECT_TRUE(s.caFile.isEmpty());
+}
+
+TEST_F(SettingsFile, KeysLeftOutKeepTheirDefaults)
+{
+    const auto loaded = Settings::load(write("port = 9100\n"
+                                             "screen=1920x1080\n"
+                                             "filesURL=https://files.example.org/base//\n"
+                                             "GCMSenderId=  sender-7  \n"));
+    ASSERT_TRUE(std::holds_alternative<Settings>(loaded)) << std::get<QString>(loaded).toStdString();
+    const Settings& s = std::get<Settings>(loaded);
+    EXPECT_EQ(s.port, 9100);
+    EXPECT_EQ(s.screen, QSize(1920, 1080));
+    EXPECT_EQ(s.filesURL, "https://files.example.org/base");
+    EXPECT_EQ(s.lobbyMusicURL(), "https://files.example.org/base/domino/assets/sounds/lobby.mp3");
+    EXPECT_EQ(s.GCMSenderId, "sender-7");
+    EXPECT_EQ(s.host, "127.0.0.1");
+}
+
+TEST_F(SettingsFile, FileThatIsNotThereOrNotAFileIsRefused)
+{
+    const auto missing = Settings::load(dir.filePath("nowhere.ini"));
+    ASSERT_TRUE(std::holds_alternative<QString>(missing));
+    EXPECT_TRUE(std::get<QString>(missing).contains("does not exist"));
+    EXPECT_TRUE(std::holds_alternative<QString>(Settings::load(dir.path())));
+}
+
+TEST_F(SettingsFile, EachMalformedValueIsRefusedWithOneLineThatNamesIt)
+{
+    write("not a certificate", "junk.pem");
+    const struct {
+        QByteArray text;
+        const char* named;
+    } cases[] = {
+        {"port=eighty", "port"},
+        {"port=0", "port"},
+        {"port=65536", "port"},
+        {"screen=large", "screen"},
+        {"screen=1280x", "screen"},
+        {"screen=200x100", "screen"},
+        {"httpURL=http://127.0.0.1/domino/fb/", "httpURL"},
+        {"httpURL=no address", "httpURL"},
+        {"filesURL=ftp://127.0.0.1", "filesURL"},
+        {"filesURL=", "filesURL"},
+        {"caFile=" + dir.filePath("none.pem").toUtf8(), "caFile"},
+        {"caFile=" + dir.filePath("junk.pem").toUtf8(), "caFile"},
+        {"host=\nhttpURL=", "host"},
+        {"colour=red", "colour"},
+        {"[net]\nhost=example.org", "net/host"},
+    };
+    for (const auto& c : cases) {
+        const QString error = errorOf(c.text);
+        EXPECT_TRUE(error.contains(QLatin1String(c.named)))
+            << c.text.toStdString() << " -> " << error.toStdString();
+        EXPECT_FALSE(error.contains(u'\n')) << c.text.toStdString();
+    }
+}
+
+} // namespace
