@@ -84,4 +84,17 @@ TEST(ClientWindow, ShowsTheRootAndHandsItTheLogPanel)
     EXPECT_EQ(client.window()->title(), "Tesselo");
 }
 
+TEST(ClientWindow, ErrorOfAQmlActionIsTheClientsUncaughtError)
+{
+    QTemporaryDir data;
+    ClientWindow client(Settings{}, data.path());
+    ASSERT_TRUE(client.show(nullptr));
+    QQmlComponent action(qmlEngine(client.window()));
+    action.setData("import QtQuick\nItem { Component.onCompleted: { throw new Error('bad action') } }", {});
+    std::unique_ptr<QObject> made(action.create());
+    const QString log = SLogs::getInstance().text();
+    EXPECT_TRUE(log.contains("onUncaughtError: ")) << log.toStdString();
+    EXPECT_TRUE(log.contains("bad action"));
+}
+
 } // namespace
