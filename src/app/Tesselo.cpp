@@ -42,6 +42,7 @@ Tesselo::Tesselo(Settings settings, std::unique_ptr<Platform> platform, QObject*
 
 Tesselo::~Tesselo()
 {
+    tearingDown_ = true;
     hub_.reset();
     social_.reset();
     platform_->clock().setErrorSink({});
@@ -195,6 +196,12 @@ void Tesselo::setLogPanel(std::function<void(const QString&)> setText, std::func
 void Tesselo::uncaughtError(const QString& error)
 {
     qWarning("onUncaughtError: %s", qPrintable(error));
-    if (Hub::isRunning())
-        SLogs::getInstance().add(QStringLiteral("onUncaughtError: ") + error);
+    // While the services are being torn down, the logs may already be gone: never
+    // make them again for a late error.
+    if (!hub_ || tearingDown_) {
+        if (SLogs* logs = hub_ ? hub_->find<SLogs>() : nullptr)
+            logs->add(QStringLiteral("onUncaughtError: ") + error);
+        return;
+    }
+    SLogs::getInstance().add(QStringLiteral("onUncaughtError: ") + error);
 }

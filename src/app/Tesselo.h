@@ -110,6 +110,7 @@ private:
     Settings settings_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Hub> hub_;
+    bool tearingDown_ = false;
     std::unique_ptr<ISoc> social_;
     QVariantMap parameters_;
     std::function<void(const QString&)> logText_;

@@ -38,8 +38,12 @@ QUrl withTime(const QString& address, qint64 now)
 SLocals::SLocals(Hub& hub)
     : hub_(hub)
 {
+    // One insertion of all keys: key by key, the map rebuilds its meta-object each time.
+    QVariantHash all;
+    all.reserve(qsizetype(textKeys().size()));
     for (const TextKey& k : textKeys())
-        texts_.insert(QString::fromLatin1(k.key), QString::fromUtf8(k.fallback));
+        all.insert(QString::fromLatin1(k.key), QString::fromUtf8(k.fallback));
+    texts_.insert(all);
     // The keys are fixed: nothing may add one at run time.
     texts_.freeze();
 }
