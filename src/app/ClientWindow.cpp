@@ -4,6 +4,7 @@
 #include "app/Tesselo.h"
 #include "core/logs/SLogs.h"
 #include "platform/QtAudio.h"
+#include "skins/Look.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -43,6 +44,7 @@ bool ClientWindow::show(QString* error)
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    installLook(*engine_);
     // What goes wrong in QML, a failed action included, is the client's uncaught
     // error: logged, and the run goes on.
     engine_->setOutputWarningsToStandardError(false);

@@ -28,8 +28,7 @@ protected:
 TEST_F(Shell, LabelsShowMarkupAsItStands)
 {
     QQmlComponent label(&engine);
-    label.setData(
-        "import QtQuick\nimport Tesselo.Screens\nText { text: '<img src=\"http://a/b.png\">' }", {});
+    label.setData("import QtQuick\nimport Tesselo.Skins\nText { text: '<img src=\"http://a/b.png\">' }", {});
     std::unique_ptr<QObject> made(label.create());
     ASSERT_TRUE(made) << label.errorString().toStdString();
     EXPECT_EQ(made->property("textFormat").toInt(), 0) << "Text.PlainText";

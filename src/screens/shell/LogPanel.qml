@@ -1,5 +1,5 @@
 import QtQuick
-import Tesselo.Screens
+import Tesselo.Skins
 
 // The debug panel: the client's breadcrumb log, hidden until the log service shows it.
 // The application sets its text; the panel keeps the newest line in sight.

@@ -1,4 +1,5 @@
 import QtQuick
+import Tesselo.Skins
 import Tesselo.Screens
 import Tesselo.App
 
@@ -27,6 +28,13 @@ Window {
         x: (window.width - width * scale) / 2
         y: (window.height - height * scale) / 2
         clip: true
+
+        // Art is drawn for the pixels it covers in the window, however the stage is scaled.
+        Binding {
+            target: Theme
+            property: "pixelScale"
+            value: stage.scale * Screen.devicePixelRatio
+        }
 
         Wall {
             anchors.fill: parent

@@ -1,0 +1,61 @@
+import QtQuick
+
+// A label on colour: white type with a thin outline and a drop below it in the darkest
+// shade of the surface. A text too long for its width shrinks down to minimumScale of its
+// size, then elides; it never spills.
+Item {
+    id: label
+
+    property alias text: face.text
+    property alias font: face.font
+    property alias color: face.color
+    property alias horizontalAlignment: face.horizontalAlignment
+    property alias verticalAlignment: face.verticalAlignment
+    property alias wrapMode: face.wrapMode
+    property alias maximumLineCount: face.maximumLineCount
+    property alias elide: face.elide
+    property color shade: Theme.night
+    // An outline and drop of 7% of the type size, as the look asks.
+    property bool outlined: true
+    property real minimumScale: 0.6
+
+    implicitWidth: face.implicitWidth
+    implicitHeight: face.implicitHeight
+
+    Text {
+        id: drop
+
+        anchors.fill: parent
+        anchors.topMargin: label.outlined ? face.font.pixelSize * 0.07 : 0
+        anchors.bottomMargin: -anchors.topMargin
+        visible: label.outlined && face.text.length > 0
+        text: face.text
+        font: face.font
+        color: label.shade
+        style: Text.Outline
+        styleColor: label.shade
+        horizontalAlignment: face.horizontalAlignment
+        verticalAlignment: face.verticalAlignment
+        wrapMode: face.wrapMode
+        maximumLineCount: face.maximumLineCount
+        elide: face.elide
+        fontSizeMode: face.fontSizeMode
+        minimumPixelSize: face.minimumPixelSize
+    }
+
+    Text {
+        id: face
+
+        anchors.fill: parent
+        color: Theme.textOnDark
+        font: Theme.fontBlack
+        style: label.outlined ? Text.Outline : Text.Normal
+        styleColor: label.shade
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.max(8, Math.floor(font.pixelSize * label.minimumScale))
+    }
+}
