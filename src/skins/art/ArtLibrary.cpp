@@ -34,19 +34,25 @@ const ArtLibrary::Piece* ArtLibrary::piece(const QString& name) const
     QFile file(folder_ + u'/' + name + QStringLiteral(".svg"));
     if (file.size() <= maxPieceBytes && file.open(QIODevice::ReadOnly))
         p.svg = file.readAll();
+    // The whole file must be well-formed and declare no DTD, whose entities could blow
+    // it up; the root's size is the piece's natural size.
     QXmlStreamReader reader(p.svg);
+    bool rootSeen = false;
     while (!p.svg.isEmpty() && !reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::DTD) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::DTD) {
             p.svg.clear();
             break;
         }
-        if (reader.isStartElement()) {
+        if (token == QXmlStreamReader::StartElement && !rootSeen) {
+            rootSeen = true;
             const auto a = reader.attributes();
             p.natural = QSizeF(number(a, QLatin1StringView("width")), number(a, QLatin1StringView("height")));
             p.stretchable = a.value(QLatin1StringView("data-stretch")) == QLatin1String("rects");
-            break;
         }
     }
+    if (reader.hasError())
+        p.svg.clear();
     if (p.natural.isEmpty())
         p.svg.clear();
     auto it = pieces_.insert(name, p);
