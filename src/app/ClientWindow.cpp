@@ -2,6 +2,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/Tesselo.h"
+#include "core/logs/GLog.h"
 #include "core/logs/SLogs.h"
 #include "platform/QtAudio.h"
 #include "skins/Look.h"
@@ -85,14 +86,19 @@ void ClientWindow::attachLogPanel()
     QPointer<QQuickItem> panel = window_->findChild<QQuickItem*>(QStringLiteral("gLog"));
     if (!panel)
         return;
-    panel->setProperty("text", SLogs::getInstance().text());
-    app_->setLogPanel(
-        [panel](const QString& text) {
-            if (panel)
-                panel->setProperty("text", text);
-        },
-        [panel](bool shown) {
-            if (panel)
-                panel->setVisible(shown);
-        });
+    gLog_ = std::make_unique<GLog>();
+    gLog_->setText(SLogs::getInstance().text());
+    gLog_->setVisible(panel->isVisible());
+    GLog* gLog = gLog_.get();
+    const auto showText = [panel, gLog] {
+        if (panel)
+            panel->setProperty("text", gLog->label());
+    };
+    showText();
+    connect(gLog, &GLog::labelChanged, panel, showText);
+    connect(gLog, &GLog::visibleChanged, panel, [panel, gLog] {
+        if (panel)
+            panel->setVisible(gLog->visible());
+    });
+    app_->setLogPanel(*gLog);
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class GLog;
 class QQmlApplicationEngine;
 class Tesselo;
 
@@ -33,6 +34,8 @@ private:
     template <class F> void deliver(const char* event, F&& handler);
 
     std::unique_ptr<Tesselo> app_;
+    /// The debug panel's state, until a root screen of its own holds it.
+    std::unique_ptr<GLog> gLog_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QPointer<QQuickWindow> window_;
 };

@@ -27,6 +27,8 @@ struct Settings {
     QString picturesURL() const { return filesURL + QStringLiteral("/domino/assets/pictures/"); }
     QString postIcon() const { return filesURL + QStringLiteral("/tesselo.png"); }
     QString appURL() const { return filesURL + QStringLiteral("/domino/app/"); }
+    /// The game's own page, which serves as its help page too.
+    QString fanPageURL() const { return filesURL + QStringLiteral("/domino/page/"); }
 
     /// The extra certificates to trust, from caFile.
     QList<QSslCertificate> trustedCertificates() const;

@@ -3,6 +3,7 @@
 #include "core/global/SGlobal.h"
 #include "core/layout/SLobbyM.h"
 #include "core/link/SSocketHTTP.h"
+#include "core/logs/GLog.h"
 #include "core/logs/SLogs.h"
 #include "core/push/GCMP.h"
 #include "core/records/SLobby.h"
@@ -10,6 +11,7 @@
 #include "core/sounds/SSounds.h"
 
 #include <QJSEngine>
+#include <QPointer>
 
 #include <cmath>
 #include <stdexcept>
@@ -191,6 +193,20 @@ void Tesselo::setLogPanel(std::function<void(const QString&)> setText, std::func
 {
     logText_ = std::move(setText);
     logVisible_ = std::move(setVisible);
+}
+
+void Tesselo::setLogPanel(GLog& panel)
+{
+    QPointer<GLog> kept(&panel);
+    setLogPanel(
+        [kept](const QString& text) {
+            if (kept)
+                kept->setText(text);
+        },
+        [kept](bool shown) {
+            if (kept)
+                kept->setVisible(shown);
+        });
 }
 
 void Tesselo::uncaughtError(const QString& error)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class GLog;
 class QJSEngine;
 class QQmlEngine;
 class SGlobal;
@@ -30,6 +31,8 @@ class Tesselo : public QObject, public AppHost {
     QML_SINGLETON
     Q_PROPERTY(QString gameName READ gameName CONSTANT)
     Q_PROPERTY(bool isMobile READ isMobile CONSTANT)
+    Q_PROPERTY(QString currencyImage READ currencyImage CONSTANT)
+    Q_PROPERTY(QString mcLogo READ mcLogo CONSTANT)
     Q_PROPERTY(SGlobal* global READ global CONSTANT)
     Q_PROPERTY(SLobbyM* lobbyM READ lobbyM CONSTANT)
     Q_PROPERTY(SLogs* logs READ logs CONSTANT)
@@ -74,10 +77,18 @@ public:
     QString lobbyMusicURL() const override { return settings_.lobbyMusicURL(); }
     QString appURL() const override { return settings_.appURL(); }
     QString gcmSenderId() const override { return settings_.GCMSenderId; }
-    QString helpURL() const { return settings_.appURL(); }
-    QString fanPageURL() const { return settings_.appURL(); }
-    QString postIcon() const { return settings_.postIcon(); }
-    QString currencyName() const { return {}; }
+    QString helpURL() const { return settings_.fanPageURL(); }
+    QString fanPageURL() const { return settings_.fanPageURL(); }
+    QString postIconWinGame() const override { return settings_.postIcon(); }
+    QString postIconWinTournament() const override { return settings_.postIcon(); }
+    QString postIconTournamentFinished() const override { return settings_.postIcon(); }
+    QString postIconBecomeLeader() const override { return settings_.postIcon(); }
+    QString postIconWinSingleGame() const { return settings_.postIcon(); }
+    QString postIconRegistrationBonus() const { return settings_.postIcon(); }
+    QString currencyName() const override { return {}; }
+    /// Art names: each reader makes a new picture from them.
+    QString currencyImage() const override { return QStringLiteral("MCMoneyFB"); }
+    QString mcLogo() const { return QStringLiteral("MCLogo"); }
 
     // Capabilities.
     bool isMobile() const override { return true; }
@@ -88,19 +99,25 @@ public:
     QString deviceId() const override;
     QString getPhotoUrl(double uid) const override;
     ISoc& social() override;
-    static double getProductPrice(double serverPrice) { return serverPrice / 1000; }
+    double getProductPrice(double serverPrice) const override { return serverPrice / 1000; }
     double getScale() const;
     double getScaleFull() const;
-    static bool isEnabledTopId(int) { return true; }
+    std::optional<bool> isEnabledTopId(int) const override { return true; }
 
     // Hooks.
     bool log(const QString& text) override;
     bool showLog() override;
     bool hideLog() override;
+    // This client has these two and does nothing in them: the callers' own fall-backs
+    // would do more than it wants.
+    bool closePopUpsWhenClickOnSmallPopUp() override { return true; }
+    bool restoreStoredPopUp() override { return true; }
     void uncaughtError(const QString& error) override;
 
     /// Where the debug panel's text goes once the root screen shows one.
     void setLogPanel(std::function<void(const QString&)> setText, std::function<void(bool)> setVisible);
+    /// The root screen's debug panel; the hooks leave it alone once it is gone.
+    void setLogPanel(GLog& panel);
 
 private:
     void onAuth();

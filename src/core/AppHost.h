@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class ISoc;
 class UserInfo;
@@ -23,6 +24,16 @@ public:
     virtual QString lobbyMusicURL() const = 0;
     virtual QString appURL() const = 0;
     virtual QString gcmSenderId() const = 0;
+    /// Pictures of the wall posts after a won match, a won tournament, a finished
+    /// tournament and a new lead in one.
+    virtual QString postIconWinGame() const = 0;
+    virtual QString postIconWinTournament() const = 0;
+    virtual QString postIconTournamentFinished() const = 0;
+    virtual QString postIconBecomeLeader() const = 0;
+    /// The currency of the social network's prices; empty where chips are the currency.
+    virtual QString currencyName() const = 0;
+    /// The art of the money picture; every view that shows it makes a picture of its own.
+    virtual QString currencyImage() const = 0;
 
     // Capabilities.
     virtual bool isMobile() const = 0;
@@ -30,6 +41,8 @@ public:
     /// The push device token; empty until registration has answered.
     virtual QString deviceId() const = 0;
     virtual QString getPhotoUrl(double uid) const = 0;
+    /// A catalogue price as the server sends it, in thousandths, as shown.
+    virtual double getProductPrice(double serverPrice) const = 0;
     /// The social connector, made on first use.
     virtual ISoc& social() = 0;
 
@@ -39,6 +52,13 @@ public:
     virtual bool hideLog() { return false; }
     /// The root screen's profile screen.
     virtual bool showUserInfo(const std::shared_ptr<UserInfo>& /*user*/) { return false; }
+    /// Whether a leaderboard is offered; nothing when the application leaves that to
+    /// the leaderboards.
+    virtual std::optional<bool> isEnabledTopId(int /*topId*/) const { return std::nullopt; }
+    /// A tapped toast in the lobby.
+    virtual bool closePopUpsWhenClickOnSmallPopUp() { return false; }
+    /// A stored pop-up other than the rooms pop-up is to come back.
+    virtual bool restoreStoredPopUp() { return false; }
     /// An error that nothing else caught.
     virtual void uncaughtError(const QString& error) = 0;
 };

@@ -52,14 +52,31 @@ TEST_F(Application, GuestPicturesAlternateWithTheUid)
 
 TEST_F(Application, FixedAnswers)
 {
-    EXPECT_DOUBLE_EQ(Tesselo::getProductPrice(1500), 1.5);
-    EXPECT_DOUBLE_EQ(Tesselo::getProductPrice(0), 0);
-    EXPECT_TRUE(Tesselo::isEnabledTopId(-4));
-    EXPECT_TRUE(app.isMobile());
-    EXPECT_EQ(app.gameName(), "Tesselo");
-    EXPECT_EQ(app.port(), 8100);
-    EXPECT_EQ(app.localsURL(), "http://127.0.0.1:8180/domino/assetsm/locale/locals.xml");
-    EXPECT_EQ(app.lobbyMusicURL(), "http://127.0.0.1:8180/domino/assets/sounds/lobby.mp3");
+    // As shared code sees them.
+    AppHost& host = app;
+    EXPECT_DOUBLE_EQ(host.getProductPrice(1500), 1.5);
+    EXPECT_DOUBLE_EQ(host.getProductPrice(0), 0);
+    EXPECT_EQ(host.isEnabledTopId(-4), true) << "answered, and every board is offered";
+    EXPECT_TRUE(host.closePopUpsWhenClickOnSmallPopUp());
+    EXPECT_TRUE(host.restoreStoredPopUp());
+    EXPECT_TRUE(host.isMobile());
+    EXPECT_EQ(host.gameName(), "Tesselo");
+    EXPECT_EQ(host.port(), 8100);
+    EXPECT_EQ(host.localsURL(), "http://127.0.0.1:8180/domino/assetsm/locale/locals.xml");
+    EXPECT_EQ(host.lobbyMusicURL(), "http://127.0.0.1:8180/domino/assets/sounds/lobby.mp3");
+    EXPECT_EQ(host.currencyName(), "");
+    EXPECT_EQ(host.currencyImage(), "MCMoneyFB");
+    EXPECT_EQ(app.mcLogo(), "MCLogo");
+    for (const QString& art : {host.currencyImage(), app.mcLogo()})
+        EXPECT_TRUE(QFile::exists(":/art/" + art + ".svg")) << art.toStdString();
+
+    const QString postIcon = "http://127.0.0.1:8180/tesselo.png";
+    for (const QString& icon :
+        {host.postIconWinGame(), host.postIconWinTournament(), host.postIconTournamentFinished(),
+            host.postIconBecomeLeader(), app.postIconWinSingleGame(), app.postIconRegistrationBonus()})
+        EXPECT_EQ(icon, postIcon);
+    EXPECT_EQ(app.helpURL(), app.fanPageURL());
+    EXPECT_NE(app.fanPageURL(), host.appURL()) << "the game's own page is not its application page";
 }
 
 TEST_F(Application, ScaleIsOneUntilAScreenIsKnown)

@@ -1,6 +1,7 @@
 #include "core/link/LinkFixture.h"
 
 #include "core/global/SGlobal.h"
+#include "core/logs/GLog.h"
 #include "core/texts/SLocals.h"
 
 #include <stdexcept>
@@ -151,6 +152,34 @@ TEST_F(Logs, LocalTextGrowsAndReachesThePanelEvenWhenThePanelFails)
     logs().show();
     logs().hide();
     EXPECT_EQ(logs().text(), expected + QStringLiteral("after\n"));
+}
+
+TEST_F(Logs, DebugPanelShowsWhatItIsGivenAndItsCloseButtonHidesIt)
+{
+    auto panel = std::make_unique<GLog>();
+    client.app().setLogPanel(*panel);
+    logs().add(QStringLiteral("GroupMain.onAddedToStage"));
+    EXPECT_EQ(panel->label(), logs().text());
+
+    panel->add(QStringLiteral("panel only"));
+    EXPECT_EQ(panel->label(), logs().text() + QStringLiteral("\npanel only"));
+    panel->clear();
+    EXPECT_EQ(panel->label(), QString());
+    EXPECT_TRUE(logs().text().endsWith(QStringLiteral("GroupMain.onAddedToStage\n")))
+        << "the panel's own lines stay its own";
+
+    logs().show();
+    EXPECT_TRUE(panel->visible());
+    client.platform().audio_.clips.clear();
+    panel->onClose();
+    EXPECT_FALSE(panel->visible());
+    EXPECT_EQ(client.platform().audio_.clips, QStringList{QStringLiteral("clickCancel")});
+
+    // A panel that is gone is left alone.
+    panel.reset();
+    logs().add(QStringLiteral("after"));
+    logs().show();
+    EXPECT_TRUE(logs().text().endsWith(QStringLiteral("after\n")));
 }
 
 } // namespace
