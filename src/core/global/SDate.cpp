@@ -65,6 +65,7 @@ SDate::TotalTime SDate::getTotalTime(qint64 durationMs)
 {
     constexpr qint64 day = 24 * 3600000LL;
     TotalTime t;
+    t.date = QDateTime::fromMSecsSinceEpoch(durationMs, Qt::UTC);
     t.time = durationMs;
     qint64 rest = std::max<qint64>(durationMs, 0);
     t.days = rest / day;

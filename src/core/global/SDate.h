@@ -13,6 +13,8 @@ class SDate : public QObject {
     TESSELO_SERVICE(SDate)
 public:
     struct TotalTime {
+        /// The duration itself, as a date whose time value is its milliseconds.
+        QDateTime date;
         qint64 time = 0;
         qint64 days = 0;
         qint64 hours = 0;

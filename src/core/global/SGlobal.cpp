@@ -2,7 +2,10 @@
 
 #include "core/AppHost.h"
 #include "core/link/SSocketHTTP.h"
+#include "core/popups/SPopUps.h"
+#include "core/popups/UserInfoPopUp.h"
 #include "core/records/UserInfo.h"
+#include "core/registry/CC.h"
 
 #include <QDir>
 
@@ -55,7 +58,15 @@ void SGlobal::showUserInfo(const std::shared_ptr<UserInfo>& user)
 {
     if (!user || user->name().isEmpty())
         return;
-    hub_.app().showUserInfo(user);
+    if (hub_.app().showUserInfo(user))
+        return;
+    const PopUpClass& profile = CC::getInstance().GroupUserInfo;
+    if (!profile)
+        return;
+    std::shared_ptr<PopUp> made = profile.make();
+    if (auto* about = qobject_cast<UserInfoPopUp*>(made.get()))
+        about->setUserInfo(user);
+    SPopUps::getInstance().push(std::move(made));
 }
 
 bool SGlobal::sameId(const QVariant& a, const QVariant& b)

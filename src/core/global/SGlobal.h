@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,14 @@ class SGlobal : public QObject {
     Q_PROPERTY(double x READ x CONSTANT)
     Q_PROPERTY(double y READ y CONSTANT)
     Q_PROPERTY(bool showPlayTrainingBtn READ showPlayTrainingBtn CONSTANT)
+    Q_PROPERTY(bool fillBackground READ fillBackground WRITE setFillBackground NOTIFY fillBackgroundChanged)
+    Q_PROPERTY(bool fullScreen READ fullScreen WRITE setFullScreen NOTIFY fullScreenChanged)
+    Q_PROPERTY(QVariantMap contentCacheIcons READ contentCacheIcons WRITE setContentCacheIcons NOTIFY
+            contentCacheIconsChanged)
+    Q_PROPERTY(QVariantMap contentCacheIconsSmall READ contentCacheIconsSmall WRITE setContentCacheIconsSmall
+            NOTIFY contentCacheIconsSmallChanged)
+    Q_PROPERTY(QVariantMap contentCacheIconsBig READ contentCacheIconsBig WRITE setContentCacheIconsBig NOTIFY
+            contentCacheIconsBigChanged)
     TESSELO_SERVICE(SGlobal)
 public:
     static constexpr int LOBBY = 1;
@@ -62,6 +71,28 @@ public:
     double y() const { return y_; }
     bool showPlayTrainingBtn() const { return showPlayTrainingBtn_; }
 
+    // Left to the layouts: nothing in C++ sets or reads these.
+    bool fillBackground() const { return fillBackground_; }
+    void setFillBackground(bool v) { assign(fillBackground_, v, this, &SGlobal::fillBackgroundChanged); }
+    bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool v) { assign(fullScreen_, v, this, &SGlobal::fullScreenChanged); }
+    /// Pictures already loaded, by address, for the icons of three sizes.
+    const QVariantMap& contentCacheIcons() const { return contentCacheIcons_; }
+    void setContentCacheIcons(const QVariantMap& v)
+    {
+        assign(contentCacheIcons_, v, this, &SGlobal::contentCacheIconsChanged);
+    }
+    const QVariantMap& contentCacheIconsSmall() const { return contentCacheIconsSmall_; }
+    void setContentCacheIconsSmall(const QVariantMap& v)
+    {
+        assign(contentCacheIconsSmall_, v, this, &SGlobal::contentCacheIconsSmallChanged);
+    }
+    const QVariantMap& contentCacheIconsBig() const { return contentCacheIconsBig_; }
+    void setContentCacheIconsBig(const QVariantMap& v)
+    {
+        assign(contentCacheIconsBig_, v, this, &SGlobal::contentCacheIconsBigChanged);
+    }
+
     /// The local store "kobbnew".
     Store& soLocal() { return *soLocal_; }
 
@@ -69,7 +100,8 @@ public:
     /// answers once it exists.
     void setTournamentEntered(std::function<bool()> probe) { tournamentEntered_ = std::move(probe); }
 
-    /// Opens the profile of a named player; the root screen shows it once it exists.
+    /// Opens the profile of a named player: on the root screen when it has one, else
+    /// as a profile pop-up from the class registry.
     void showUserInfo(const std::shared_ptr<UserInfo>& user);
 
     /// The first item whose id equals id, loosely (the number 7 equals the text "7").
@@ -94,6 +126,11 @@ signals:
     void clientTagChanged();
     void clientVersionChanged();
     void serverVersionChanged();
+    void fillBackgroundChanged();
+    void fullScreenChanged();
+    void contentCacheIconsChanged();
+    void contentCacheIconsSmallChanged();
+    void contentCacheIconsBigChanged();
 
 private:
     Hub& hub_;
@@ -106,5 +143,10 @@ private:
     double x_ = 0;
     double y_ = 0;
     bool showPlayTrainingBtn_ = true;
+    bool fillBackground_ = true;
+    bool fullScreen_ = false;
+    QVariantMap contentCacheIcons_;
+    QVariantMap contentCacheIconsSmall_;
+    QVariantMap contentCacheIconsBig_;
     std::function<bool()> tournamentEntered_;
 };

@@ -1,6 +1,10 @@
 #include "core/global/SGlobal.h"
 #include "core/link/SSocketHTTP.h"
+#include "core/popups/SPopUps.h"
+#include "core/popups/UserInfoPopUp.h"
+#include "core/records/Rank.h"
 #include "core/records/UserInfo.h"
+#include "core/registry/CC.h"
 #include "support/TestClient.h"
 
 #include <QDir>
@@ -8,6 +12,15 @@
 #include <QJsonDocument>
 
 #include <functional>
+
+/// A profile pop-up as the class registry would hold one.
+class ProfileStandIn : public UserInfoPopUp {
+    Q_OBJECT
+public:
+    QString view() const override { return {}; }
+    void setUserInfo(std::shared_ptr<UserInfo> user) override { shown = std::move(user); }
+    std::shared_ptr<UserInfo> shown;
+};
 
 namespace {
 
@@ -143,6 +156,12 @@ TEST(GlobalState, LooksUpTheFirstItemByALooseId)
     EXPECT_EQ(SGlobal::getObjInArrayCollection(QStringLiteral("7"), list), seven);
     EXPECT_EQ(SGlobal::getObjInArrayCollection(3, list), three);
     EXPECT_EQ(SGlobal::getObjInArrayCollection(QStringLiteral("8"), list), nullptr);
+    // An observable list of records with whole-number ids.
+    ObservableList<Rank> ranks;
+    ranks.append(std::make_shared<Rank>(QJsonObject{{"id", 4}}));
+    ranks.append(std::make_shared<Rank>(QJsonObject{{"id", 7}}));
+    EXPECT_EQ(SGlobal::getObjInArrayCollection(QStringLiteral("7"), ranks), ranks.at(1));
+    EXPECT_EQ(SGlobal::getObjInArrayCollection(7.0, ranks), ranks.at(1));
 
     const QJsonArray rows{QJsonObject{{"name", "no id"}}, QJsonObject{{"id", QJsonValue::Null}},
         QJsonObject{{"id", "7"}, {"n", 1}}, QJsonObject{{"id", 7}, {"n", 2}}};
@@ -153,4 +172,25 @@ TEST(GlobalState, LooksUpTheFirstItemByALooseId)
     EXPECT_TRUE(SGlobal::getObjInObject(5, byKey).isUndefined());
 }
 
+TEST(GlobalState, ProfileOfANamedPlayerComesAsAPopUpWithoutARootScreen)
+{
+    TestClient client;
+    CC::getInstance().GroupUserInfo = PopUpClass::of<ProfileStandIn>();
+    SGlobal& global = SGlobal::getInstance();
+    SPopUps& popUps = SPopUps::getInstance();
+
+    global.showUserInfo(nullptr);
+    global.showUserInfo(std::make_shared<UserInfo>(7));
+    EXPECT_EQ(popUps.length(), 0) << "a record without a name is ignored";
+
+    const auto player = std::make_shared<UserInfo>(7, QStringLiteral("Ann"));
+    global.showUserInfo(player);
+    client.advance(0ms);
+    auto* profile = qobject_cast<ProfileStandIn*>(popUps.selectedItemObject());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->shown, player);
+}
+
 } // namespace
+
+#include "SGlobalTest.moc"
