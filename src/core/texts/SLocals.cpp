@@ -126,6 +126,16 @@ void SLocals::setSelectedId(const QString& id)
     SSocketHTTP::getInstance().call(QStringLiteral("changeLanguage"), QJsonArray{selected_->id});
 }
 
+QString SLocals::startUpLocaleId() const
+{
+    const QString kept = SGlobal::getInstance().soLocal().value(QStringLiteral("localeId")).toString();
+    if (!kept.isEmpty())
+        return kept;
+    static const QHash<QString, QString> byDevice{{"en", "en_US"}, {"ru", "ru_RU"}, {"fr", "fr_FR"},
+        {"de", "de_DE"}, {"it", "it_IT"}, {"es", "es_ES"}, {"pt", "pt_PT"}, {"tr", "tr_TR"}};
+    return byDevice.value(hub_.platform().device().languageCode(), QStringLiteral("en_EN"));
+}
+
 // Language files --------------------------------------------------------------------
 
 void SLocals::requestFile()

@@ -63,6 +63,9 @@ public:
     /// Chooses a language (the list's first when it lacks the id), keeps its id,
     /// loads its file and tells the server.
     void setSelectedId(const QString& id);
+    /// The language to choose at start-up: the one kept from the last choice, else the
+    /// one of the device's language, else "en_EN".
+    QString startUpLocaleId() const;
     QString selectedName() const { return selected_ ? selected_->name : QString(); }
     Locale* selectedObject() const { return selected_.get(); }
 

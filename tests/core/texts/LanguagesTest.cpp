@@ -112,4 +112,28 @@ TEST_F(Texts, ListWithoutLanguagesCompletesButChoosesNothing)
     EXPECT_EQ(change.count(), 0);
 }
 
+TEST_F(Texts, StartUpTakesTheKeptLanguageElseTheDevicesElseEnEn)
+{
+    const struct {
+        const char* kept; // nullptr: nothing kept
+        const char* device;
+        const char* chosen;
+    } cases[] = {
+        {"de_DE", "ru", "de_DE"},
+        {nullptr, "ru", "ru_RU"},
+        {nullptr, "tr", "tr_TR"},
+        {"", "pt", "pt_PT"},
+        {nullptr, "ja", "en_EN"},
+    };
+    Store& store = SGlobal::getInstance().soLocal();
+    for (const auto& c : cases) {
+        if (c.kept)
+            store.setValue("localeId", QString::fromLatin1(c.kept));
+        else
+            store.remove("localeId");
+        client.platform().device_.language = QString::fromLatin1(c.device);
+        EXPECT_EQ(texts.startUpLocaleId(), QString::fromLatin1(c.chosen)) << c.device;
+    }
+}
+
 } // namespace
