@@ -114,6 +114,11 @@ std::shared_ptr<SoundChannel> SSounds::play(const QString& clip, SoundTransform 
     // An armed mute starts its window even while effects are off, as the chips sounds do.
     if (swallowed() || disabled_)
         return nullptr;
+    return playDirectly(clip, transform);
+}
+
+std::shared_ptr<SoundChannel> SSounds::playDirectly(const QString& clip, SoundTransform transform)
+{
     Audio& audio = hub_.platform().audio();
     audio.playClip(clip, transform.volume, transform.pan);
     return std::make_shared<SoundChannel>(hub_, clip, audio.clipDuration(clip));

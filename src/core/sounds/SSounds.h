@@ -77,6 +77,9 @@ public:
 
     /// Plays a clip once from its start; nothing while effects are off or muted once.
     std::shared_ptr<SoundChannel> play(const QString& clip, SoundTransform transform = {});
+    /// Plays a clip once whatever the switch and the one-shot mute, for the callers that
+    /// test the switch themselves.
+    std::shared_ptr<SoundChannel> playDirectly(const QString& clip, SoundTransform transform = {});
     void playPlusMoney();
     void playMinusMoney();
 

@@ -125,6 +125,17 @@ TEST_F(Sounds, EffectsOffSilenceEffectsButNotMusic)
     EXPECT_EQ(audio.music, music(musicA, 3));
 }
 
+TEST_F(Sounds, ADirectClipPassesTheMuteWithoutUsingItUp)
+{
+    sounds().setDisableOnce(true);
+    EXPECT_NE(sounds().playDirectly("createTable"), nullptr);
+    EXPECT_TRUE(sounds().disableOnce());
+    EXPECT_EQ(sounds().play("click"), nullptr) << "the mute still waits for the next effect";
+    sounds().setDisabled(true);
+    EXPECT_NE(sounds().playDirectly("win"), nullptr) << "its callers test the switch themselves";
+    EXPECT_EQ(audio.clips, (QStringList{"createTable", "win"}));
+}
+
 TEST_F(Sounds, MusicAskedForWhileOffStartsWhenSwitchedOn)
 {
     sounds().setDisabledMusic(true);
