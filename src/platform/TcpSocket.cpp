@@ -29,13 +29,13 @@ void TcpSocket::connectTo(const QString& host, int port)
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
         if (socket_ != socket)
             return;
-        const bool wasOpen = socket->state() == QAbstractSocket::ConnectedState;
         const QString reason = socket->errorString();
-        if (error == QAbstractSocket::RemoteHostClosedError || wasOpen) {
+        if (error == QAbstractSocket::RemoteHostClosedError) {
             drop();
             emit closed();
             return;
         }
+        // A connection that broke, like one that never came, is an I/O error.
         drop();
         if (error == QAbstractSocket::SslHandshakeFailedError)
             emit securityError(reason);

@@ -34,13 +34,13 @@ public:
     /// The design space centred vertically; negative on screens wider than 4:3.
     double y() const { return stageHeight_ / 2 - HEIGHT / 2 * scale(); }
     /// The screen height in design units over the old game layout's height.
-    double s() const { return stageHeight_ / scale() / oldGameHeight; }
+    double s() const { return stageHeight_ / scale() / OLD_GAME_HEIGHT; }
 
 signals:
     void stageChanged();
 
 private:
-    static constexpr double oldGameHeight = 538;
+    static constexpr double OLD_GAME_HEIGHT = 538;
 
     double stageWidth_;
     double stageHeight_;

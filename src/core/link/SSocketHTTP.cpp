@@ -167,7 +167,8 @@ QUrl SSocketHTTP::requestUrl() const
 void SSocketHTTP::post(const QByteArray& body, Response response)
 {
     const QUrl url = requestUrl();
-    if (!url.isValid())
+    // Without a server address there is nowhere to post to: such a request never starts.
+    if (!url.isValid() || url.isRelative())
         return;
     const quint64 generation = generation_;
     hub_.platform().http().post(
