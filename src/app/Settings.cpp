@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "platform/sdk/DesktopSocialSdk.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -74,6 +76,11 @@ std::variant<Settings, QString> Settings::load(const QString& path)
         return QStringLiteral("settings file %1: caFile %2 does not exist").arg(path, s.caFile);
     if (!s.caFile.isEmpty() && s.trustedCertificates().isEmpty())
         return QStringLiteral("settings file %1: caFile %2 holds no PEM certificate").arg(path, s.caFile);
+    if (!s.socialFile.isEmpty()) {
+        const auto social = SocialFile::read(s.socialFile);
+        if (const QString* error = std::get_if<QString>(&social))
+            return QStringLiteral("settings file %1: %2").arg(path, *error);
+    }
     if (s.host.isEmpty() && s.httpURL.isEmpty())
         return QStringLiteral("settings file %1: host and httpURL are both empty").arg(path);
     return s;

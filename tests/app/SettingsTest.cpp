@@ -58,6 +58,14 @@ TEST_F(SettingsFile, KeysLeftOutKeepTheirDefaults)
     EXPECT_EQ(s.host, "127.0.0.1");
 }
 
+TEST_F(SettingsFile, ASocialFileThatReadsIsKept)
+{
+    const QString social = QStringLiteral(TESSELO_SOURCE_DIR "/devserver/files/social-sample.json");
+    const auto loaded = Settings::load(write("socialFile=" + social.toUtf8()));
+    ASSERT_TRUE(std::holds_alternative<Settings>(loaded)) << std::get<QString>(loaded).toStdString();
+    EXPECT_EQ(std::get<Settings>(loaded).socialFile, social);
+}
+
 TEST_F(SettingsFile, FileThatIsNotThereOrNotAFileIsRefused)
 {
     const auto missing = Settings::load(dir.filePath("nowhere.ini"));
@@ -69,6 +77,7 @@ TEST_F(SettingsFile, FileThatIsNotThereOrNotAFileIsRefused)
 TEST_F(SettingsFile, EachMalformedValueIsRefusedWithOneLineThatNamesIt)
 {
     write("not a certificate", "junk.pem");
+    write("{\"profile\": {}}", "social.json");
     const struct {
         QByteArray text;
         const char* named;
@@ -85,6 +94,8 @@ TEST_F(SettingsFile, EachMalformedValueIsRefusedWithOneLineThatNamesIt)
         {"filesURL=", "filesURL"},
         {"caFile=" + dir.filePath("none.pem").toUtf8(), "caFile"},
         {"caFile=" + dir.filePath("junk.pem").toUtf8(), "caFile"},
+        {"socialFile=" + dir.filePath("none.json").toUtf8(), "socialFile"},
+        {"socialFile=" + dir.filePath("social.json").toUtf8(), "socialFile"},
         {"host=\nhttpURL=", "host"},
         {"colour=red", "colour"},
         {"[net]\nhost=example.org", "net/host"},
