@@ -1,0 +1,10 @@
+import QtQuick
+import Tesselo.Skins
+
+StateArtButton {
+    upArt: "MCButtonScrollLeftUp"
+    overArt: "MCButtonScrollLeftOver"
+    ownDownPiece: true
+    disabledArt: "MCButtonScrollLeftDisabled"
+    hasLabel: false
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Tesselo.Skins
+
+StateArtButton {
+    upArt: "MCButtonScrollRightUp"
+    overArt: "MCButtonScrollRightOver"
+    ownDownPiece: true
+    disabledArt: "MCButtonScrollRightDisabled"
+    hasLabel: false
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Tesselo.Skins
+
+ShopTabToggle {
+    tabArt: "MCShopBtnGiftsBg"
+}
