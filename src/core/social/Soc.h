@@ -75,7 +75,6 @@ protected:
     QStringList& friends() { return arFriends_; }
     QStringList& appUsersFriends() { return arAppUsersFriends_; }
     QStringList& notAppUsersFriends() { return arNotAppUsersFriends_; }
-    Clock& clock() { return clock_; }
 
 private:
     struct Subscription {
