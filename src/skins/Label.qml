@@ -18,6 +18,15 @@ Item {
     // An outline and drop of 7% of the type size, as the look asks.
     property bool outlined: true
     property real minimumScale: 0.6
+    // A look of Filters (Filters.labelGreen, ...): its outline and drop take the place
+    // of shade's, each shown only when the look has one.
+    property var style: null
+
+    readonly property bool hasOutline: style ? style.outlined : outlined
+    readonly property color outlineColor: style ? style.outline : shade
+    readonly property bool hasDrop: style ? style.dropped : outlined
+    readonly property color dropColor: style ? style.drop : shade
+    readonly property point dropOffset: style ? Qt.point(style.dropX, style.dropY) : Qt.point(0, face.font.pixelSize * 0.07)
 
     implicitWidth: face.implicitWidth
     implicitHeight: face.implicitHeight
@@ -26,14 +35,16 @@ Item {
         id: drop
 
         anchors.fill: parent
-        anchors.topMargin: label.outlined ? face.font.pixelSize * 0.07 : 0
-        anchors.bottomMargin: -anchors.topMargin
-        visible: label.outlined && face.text.length > 0
+        anchors.leftMargin: label.dropOffset.x
+        anchors.rightMargin: -label.dropOffset.x
+        anchors.topMargin: label.dropOffset.y
+        anchors.bottomMargin: -label.dropOffset.y
+        visible: label.hasDrop && face.text.length > 0
         text: face.text
         font: face.font
-        color: label.shade
-        style: Text.Outline
-        styleColor: label.shade
+        color: label.dropColor
+        style: label.hasOutline ? Text.Outline : Text.Normal
+        styleColor: label.dropColor
         horizontalAlignment: face.horizontalAlignment
         verticalAlignment: face.verticalAlignment
         wrapMode: face.wrapMode
@@ -49,8 +60,8 @@ Item {
         anchors.fill: parent
         color: Theme.textOnDark
         font: Theme.fontBlack
-        style: label.outlined ? Text.Outline : Text.Normal
-        styleColor: label.shade
+        style: label.hasOutline ? Text.Outline : Text.Normal
+        styleColor: label.outlineColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -1,0 +1,11 @@
+import QtQuick
+
+// A vertical blur of a label, for a layer's effect while it moves: blur is its height
+// in pixels of the layout, as a blur filter's amount.
+ShaderEffect {
+    property variant source
+    property real blur: 0
+    readonly property real spread: height > 0 ? blur / height : 0
+
+    fragmentShader: "vblur.frag.qsb"
+}
