@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "core/AppHost.h"
 #include "core/Hub.h"
+#include "core/RootScreen.h"
 #include "platform/Platform.h"
 
 #include <QObject>
@@ -112,14 +113,56 @@ public:
     // would do more than it wants.
     bool closePopUpsWhenClickOnSmallPopUp() override { return true; }
     bool restoreStoredPopUp() override { return true; }
+    // The toast layers and the shop are the root screen's; before it exists the
+    // callers take their own fall-backs.
+    bool showPopUpSmall(const std::shared_ptr<PopUp>& t) override
+    {
+        return toRoot(&RootScreen::showPopUpSmall, t);
+    }
+    bool removePopUpSmall(const std::shared_ptr<PopUp>& t) override
+    {
+        return toRoot(&RootScreen::removePopUpSmall, t);
+    }
+    bool updatePopUpSmallPosition(const std::shared_ptr<PopUp>& t) override
+    {
+        return toRoot(&RootScreen::updatePopUpSmallPosition, t);
+    }
+    bool showPopUpSmall2(const std::shared_ptr<PopUp>& t) override
+    {
+        return toRoot(&RootScreen::showPopUpSmall2, t);
+    }
+    bool removePopUpSmall2(const std::shared_ptr<PopUp>& t) override
+    {
+        return toRoot(&RootScreen::removePopUpSmall2, t);
+    }
+    bool updatePopUpSmallPosition2(const std::shared_ptr<PopUp>& t) override
+    {
+        return toRoot(&RootScreen::updatePopUpSmallPosition2, t);
+    }
+    bool showShop(const std::shared_ptr<PopUp>& screen) override
+    {
+        return toRoot(&RootScreen::showShop, screen);
+    }
     void uncaughtError(const QString& error) override;
 
     /// Where the debug panel's text goes once the root screen shows one.
     void setLogPanel(std::function<void(const QString&)> setText, std::function<void(bool)> setVisible);
     /// The root screen's debug panel; the hooks leave it alone once it is gone.
     void setLogPanel(GLog& panel);
+    /// The root screen registers itself here once made, and null before it goes.
+    void setRootScreen(RootScreen* root) { rootScreen_ = root; }
+    RootScreen* rootScreen() const { return rootScreen_; }
 
 private:
+    using RootOperation = void (RootScreen::*)(const std::shared_ptr<PopUp>&);
+    bool toRoot(RootOperation operation, const std::shared_ptr<PopUp>& popUp)
+    {
+        if (!rootScreen_)
+            return false;
+        (rootScreen_->*operation)(popUp);
+        return true;
+    }
+
     void onAuth();
     void putStage();
     void stopLobbyMusic();
@@ -132,4 +175,5 @@ private:
     QVariantMap parameters_;
     std::function<void(const QString&)> logText_;
     std::function<void(bool)> logVisible_;
+    RootScreen* rootScreen_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <optional>
 
 class ISoc;
+class PopUp;
 class UserInfo;
 
 /// The application object as shared code sees it: its fixed settings, the answers to
@@ -57,6 +58,16 @@ public:
     virtual std::optional<bool> isEnabledTopId(int /*topId*/) const { return std::nullopt; }
     /// A tapped toast in the lobby.
     virtual bool closePopUpsWhenClickOnSmallPopUp() { return false; }
+    /// The toast layers: show makes the toast the layer's only one, remove takes it off,
+    /// update places it for the global state. Without them a queue shows its toast itself.
+    virtual bool showPopUpSmall(const std::shared_ptr<PopUp>& /*toast*/) { return false; }
+    virtual bool removePopUpSmall(const std::shared_ptr<PopUp>& /*toast*/) { return false; }
+    virtual bool updatePopUpSmallPosition(const std::shared_ptr<PopUp>& /*toast*/) { return false; }
+    virtual bool showPopUpSmall2(const std::shared_ptr<PopUp>& /*toast*/) { return false; }
+    virtual bool removePopUpSmall2(const std::shared_ptr<PopUp>& /*toast*/) { return false; }
+    virtual bool updatePopUpSmallPosition2(const std::shared_ptr<PopUp>& /*toast*/) { return false; }
+    /// The shop screen on the root screen's full-size layer.
+    virtual bool showShop(const std::shared_ptr<PopUp>& /*screen*/) { return false; }
     /// A stored pop-up other than the rooms pop-up is to come back.
     virtual bool restoreStoredPopUp() { return false; }
     /// An error that nothing else caught.

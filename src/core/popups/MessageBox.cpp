@@ -7,6 +7,7 @@
 #include "core/sounds/SSounds.h"
 
 #include <cmath>
+#include <stdexcept>
 
 MessageBox::MessageBox(QObject* parent)
     : PopUp(parent)
@@ -20,6 +21,8 @@ MessageBox::~MessageBox()
 
 void MessageBox::ok()
 {
+    // The callback runs while the box is still on screen and queued, so that what it
+    // pushes waits behind the box.
     if (auto f = std::exchange(onOk_, nullptr))
         f();
     SSounds::getInstance().play(QStringLiteral("click"));
@@ -38,13 +41,28 @@ void MessageBox::tapBody()
 {
     if (!Hub::running().app().isMobile() || labelOk_.isEmpty() || !labelCancel_.isEmpty())
         return;
-    // A failing OK leaves the box open, its callback still set.
+    // A tap that fails leaves the box open with its OK still to come; the failure goes
+    // to the log and no further.
     Callback kept = onOk_;
     try {
         ok();
+    } catch (const std::exception& e) {
+        onOk_ = kept;
+        Hub::running().clock().reportError(
+            QStringLiteral("MessageBox; tapBody"), QString::fromUtf8(e.what()));
     } catch (...) {
         onOk_ = kept;
+        Hub::running().clock().reportError(
+            QStringLiteral("MessageBox; tapBody"), QStringLiteral("unknown error"));
     }
+}
+
+void MessageBox::key(int charCode)
+{
+    if (charCode == enterKey)
+        ok();
+    else if (charCode == escapeKey)
+        cancel();
 }
 
 void MessageBox::shown()
@@ -64,4 +82,15 @@ void MessageBox::close()
     if (notificationId_ >= 0)
         SNotifications::getInstance().confirm(notificationId_);
     SPopUps::getInstance().remove(this);
+}
+
+void GroupPopUp::shown()
+{
+    MessageBox::shown();
+    shownTitle_ = title();
+    shownText_ = text();
+    shownLabelOk_ = labelOk();
+    shownLabelCancel_ = labelCancel();
+    shownClose_ = showClose();
+    emit shownChanged();
 }

@@ -1,5 +1,10 @@
 #include "core/popups/SPopUps.h"
 
+#include "core/AppHost.h"
+#include "core/global/SGlobal.h"
+#include "core/link/SSocketHTTP.h"
+#include "core/popups/SPopUpsSmall.h"
+#include "core/records/SLobby.h"
 #include "core/sounds/SSounds.h"
 #include "core/texts/SLocals.h"
 
@@ -7,7 +12,11 @@ SPopUps::SPopUps(Hub& hub)
     : hub_(hub)
 { }
 
-SPopUps::~SPopUps() { hub_.clock().cancel(next_); }
+SPopUps::~SPopUps()
+{
+    hub_.clock().cancel(next_);
+    disconnect(followSize_);
+}
 
 std::shared_ptr<PopUp> SPopUps::push(std::shared_ptr<PopUp> popUp)
 {
@@ -16,7 +25,7 @@ std::shared_ptr<PopUp> SPopUps::push(std::shared_ptr<PopUp> popUp)
     list_.push_back(popUp);
     emit lengthChanged();
     if (!selectedItem_)
-        scheduleNext(0ms);
+        scheduleNext(nextAfterPush);
     return popUp;
 }
 
@@ -37,13 +46,46 @@ void SPopUps::setSelectedItem(const std::shared_ptr<PopUp>& popUp)
         takeOut(selectedItem_.get(), true);
     selectedItem_ = popUp;
     emit selectedItemChanged();
-    if (!popUp)
-        return;
-    if (popUp->visible())
+    if (popUp)
+        show(*popUp);
+}
+
+void SPopUps::show(PopUp& popUp)
+{
+    if (popUp.visible())
         SSounds::getInstance().play(QStringLiteral("popUp"));
-    if (auto* box = qobject_cast<MessageBox*>(popUp.get()))
-        box->shown();
+    popUp.setScale(SGlobal::getInstance().scale() * mobileFactor(popUp));
+    centerPopUp(popUp);
+    PopUp* followed = &popUp;
+    followSize_ = connect(&popUp, &PopUp::resized, this, [this, followed] { centerPopUp(*followed); });
+    popUp.shown();
     emit added();
+    // A toast shown as a pop-up of its own queue would now lie under this one.
+    SPopUpsSmall::getInstance().renew();
+    SPopUpsSmall2::getInstance().renew();
+}
+
+double SPopUps::mobileFactor(const PopUp& popUp) const
+{
+    if (!hub_.app().isMobile())
+        return 1;
+    const CC& cc = CC::getInstance();
+    if (cc.GroupRooms.isInstance(&popUp))
+        return roomsMobileFactor;
+    if (cc.GroupVisitBonus.isInstance(&popUp))
+        return visitBonusMobileFactor;
+    return popUp.mobileFactor();
+}
+
+void SPopUps::centerPopUp(PopUp& popUp)
+{
+    if (popUp.width() <= minCentredWidth)
+        return;
+    const double s = SGlobal::getInstance().scale() * mobileFactor(popUp);
+    const QSize screen = hub_.platform().device().screenSize();
+    popUp.setPosition(
+        screen.width() / 2.0 - popUp.width() * s / 2, screen.height() / 2.0 - popUp.height() * s / 2);
+    popUp.overridePosition();
 }
 
 bool SPopUps::takeOut(const PopUp* popUp, bool close)
@@ -51,16 +93,20 @@ bool SPopUps::takeOut(const PopUp* popUp, bool close)
     auto it = std::find_if(list_.begin(), list_.end(), [&](const auto& p) { return p.get() == popUp; });
     if (it == list_.end())
         return false;
-    // Held until its close has run; the view lets go of it on a later turn.
     std::shared_ptr<PopUp> kept = *it;
     list_.erase(it);
     if (selectedItem_.get() == popUp) {
+        disconnect(followSize_);
         selectedItem_.reset();
         emit selectedItemChanged();
+        kept->hidden();
     }
     emit lengthChanged();
+    // Out of the list before its close runs, so that a close that asks to be removed
+    // again changes nothing.
     if (close)
         kept->close();
+    releaseLater(hub_.clock(), this, std::move(kept));
     return true;
 }
 
@@ -97,10 +143,11 @@ bool SPopUps::hasClass(const PopUpClass& cls) const
 
 std::shared_ptr<MessageBox> SPopUps::dialog(const PopUpClass& cls, const QString& text, DialogOptions options)
 {
-    std::shared_ptr<PopUp> made = cls ? cls.make() : std::make_shared<MessageBox>();
+    // Until the lobby has filled the registry, the lobby's box stands in.
+    std::shared_ptr<PopUp> made = cls ? cls.make() : nullptr;
     auto box = std::dynamic_pointer_cast<MessageBox>(made);
     if (!box)
-        box = std::make_shared<MessageBox>();
+        box = std::make_shared<GroupPopUp>();
     SLocals& texts = SLocals::getInstance();
     if (!options.imageLeft.isEmpty())
         box->setImageLeft(options.imageLeft);
@@ -117,4 +164,75 @@ std::shared_ptr<MessageBox> SPopUps::dialog(const PopUpClass& cls, const QString
         box->setCloseTime(options.closeTime);
     push(box);
     return box;
+}
+
+std::shared_ptr<MessageBox> SPopUps::error(const QString& text, const QString& icon)
+{
+    SLocals& texts = SLocals::getInstance();
+    DialogOptions options;
+    options.title = texts.text("popUpErrorTitle");
+    options.imageLeft = icon.isEmpty() ? CC::getInstance().McIconError : icon;
+    auto box = dialog(CC::getInstance().GroupPopUp, text, std::move(options));
+    box->setFontSize(errorFontSize);
+    return box;
+}
+
+std::shared_ptr<MessageBox> SPopUps::alertShop(
+    const char* text, const QString& icon, int tab, MessageBox::Callback onCancel)
+{
+    SLocals& texts = SLocals::getInstance();
+    DialogOptions options;
+    options.labelOk = texts.text("buttonShop");
+    options.imageLeft = icon;
+    options.onOk = [this, tab] { emit shopRequested(tab); };
+    options.onCancel = std::move(onCancel);
+    return dialog(CC::getInstance().GroupPopUp, texts.text(text), std::move(options));
+}
+
+std::shared_ptr<MessageBox> SPopUps::alertAndShop(MessageBox::Callback onCancel)
+{
+    return alertShop("popUpNotEnoughtMoney", CC::getInstance().MCIconMoney, 0, std::move(onCancel));
+}
+
+std::shared_ptr<MessageBox> SPopUps::alertVIPAndShop(MessageBox::Callback onCancel)
+{
+    return alertShop("popUpNotVIP", CC::getInstance().MCIconVIP, 1, std::move(onCancel));
+}
+
+std::shared_ptr<MessageBox> SPopUps::tournamentTimeOver()
+{
+    SLocals& texts = SLocals::getInstance();
+    const QString text = texts.text("popUpTournamentTimeOverText");
+    DialogOptions options;
+    options.title = text;
+    options.labelOk = texts.text("buttonLeaveTable");
+    options.imageLeft = CC::getInstance().MCIconTournamentWin;
+    auto box = dialog(CC::getInstance().GroupPopUp, text, std::move(options));
+    box->setOnClose([] { SGlobal::getInstance().setState(SGlobal::LOBBY); });
+    return box;
+}
+
+void SPopUps::pushGroupRooms()
+{
+    if (!SSocketHTTP::getInstance().connectedAndAuth())
+        return;
+    if (SLobby::getInstance().tournamentEntered())
+        SSocketHTTP::getInstance().call(QStringLiteral("leaveTournament"));
+    const PopUpClass& rooms = CC::getInstance().GroupRooms;
+    if (rooms)
+        push(rooms.make());
+}
+
+void SPopUps::storeCurrentPopUp() { storedClass_ = selectedItem_ ? selectedItem_->metaObject() : nullptr; }
+
+void SPopUps::restoreStoredPopUp()
+{
+    if (!storedClass_)
+        return;
+    const PopUpClass& rooms = CC::getInstance().GroupRooms;
+    if (rooms && storedClass_->inherits(rooms.meta))
+        pushGroupRooms();
+    else
+        hub_.app().restoreStoredPopUp();
+    storedClass_ = nullptr;
 }

@@ -1,50 +1,88 @@
 #pragma once
 
 #include "core/Hub.h"
-#include "core/popups/PopUp.h"
+#include "core/popups/GroupPopUpSmall.h"
+#include "core/registry/CC.h"
 
 #include <QObject>
 
 #include <deque>
 #include <memory>
 
-/// A queue of small toasts on one layer of the root screen: one shown at a time,
-/// first in first out, the next 0.2 s after a removal.
+/// A queue of toasts on one layer of the root screen: one shown at a time, first in
+/// first out, the next 0.2 s after a push onto an empty layer or a removal. It decides
+/// which toast is on screen; the application's hooks put it on the layer and place it.
+/// Without them the queue shows the toast itself, over everything (ownLayer).
 class ToastQueue : public QObject {
     Q_OBJECT
     Q_PROPERTY(int length READ length NOTIFY lengthChanged)
     Q_PROPERTY(PopUp* selectedItem READ selectedItemObject NOTIFY selectedItemChanged)
+    Q_PROPERTY(bool ownLayer READ ownLayer NOTIFY selectedItemChanged)
 public:
-    static constexpr auto nextAfterRemoval = 200ms;
+    enum class Layer { One, Two };
 
-    explicit ToastQueue(Hub& hub);
+    static constexpr auto nextToast = 200ms;
+
+    ToastQueue(Hub& hub, Layer layer);
     ~ToastQueue() override;
 
-    void push(std::shared_ptr<PopUp> toast);
-    void remove(const PopUp* toast);
+    std::shared_ptr<PopUp> push(std::shared_ptr<PopUp> toast);
+    /// Takes a toast of this queue out, closing it when asked; others are ignored.
+    void remove(const PopUp* toast, bool close = false);
+    /// Empties the queue without closing its toasts.
     void removeAll();
+    void removeByClass(const PopUpClass& cls);
+    bool hasClass(const PopUpClass& cls) const;
+    /// Brings a toast that the queue shows itself back above a modal pop-up.
+    void renew();
+    /// Places the toast on screen; nothing without one.
+    void updatePosition();
+
     int length() const { return int(list_.size()); }
+    const std::shared_ptr<PopUp>& selectedItem() const { return selectedItem_; }
     PopUp* selectedItemObject() const { return selectedItem_.get(); }
+    /// Shows the given toast, taking off and closing the one on screen.
+    void setSelectedItem(const std::shared_ptr<PopUp>& toast);
+    /// True while the toast on screen is shown by the queue itself.
+    bool ownLayer() const { return ownLayer_; }
 
 signals:
     void lengthChanged();
     void selectedItemChanged();
+    /// The toast the queue shows itself is to be raised above the rest.
+    void renewed();
+
+protected:
+    std::shared_ptr<GroupPopUpSmall> make(
+        const QString& image, const QString& label, GroupPopUpSmall::Callback onClick, const QString& sound);
 
 private:
-    void scheduleNext(Clock::Ms delay);
+    void scheduleNext();
+    void show(const std::shared_ptr<PopUp>& toast);
+    bool takeOut(const PopUp* toast, bool close);
+    bool showHook(const std::shared_ptr<PopUp>& toast);
+    bool removeHook(const std::shared_ptr<PopUp>& toast);
+    bool placeHook(const std::shared_ptr<PopUp>& toast);
 
     Hub& hub_;
+    Layer layer_;
     std::deque<std::shared_ptr<PopUp>> list_;
     std::shared_ptr<PopUp> selectedItem_;
+    bool ownLayer_ = false;
     Clock::Handle next_ = 0;
 };
 
-/// Layer 1: notices of the chips economy.
+/// Layer 1: notices of the chips economy. Its toast follows the global state between
+/// its place in the game and in the lobby.
 class SPopUpsSmall : public ToastQueue {
     Q_OBJECT
     TESSELO_SERVICE(SPopUpsSmall)
 public:
-    using ToastQueue::ToastQueue;
+    explicit SPopUpsSmall(Hub& hub);
+
+    /// A new toast, queued; it closes itself 10 s after it shows.
+    std::shared_ptr<GroupPopUpSmall> small(const QString& image = {}, const QString& label = {},
+        GroupPopUpSmall::Callback onClick = {}, const QString& sound = {});
 };
 
 /// Layer 2: duel challenges that arrive while the player is busy.
@@ -52,5 +90,10 @@ class SPopUpsSmall2 : public ToastQueue {
     Q_OBJECT
     TESSELO_SERVICE(SPopUpsSmall2)
 public:
-    using ToastQueue::ToastQueue;
+    explicit SPopUpsSmall2(Hub& hub);
+
+    /// A new toast, queued; timeToClose 0 keeps it until it is tapped or removed.
+    std::shared_ptr<GroupPopUpSmall> small(const QString& image = {}, const QString& label = {},
+        GroupPopUpSmall::Callback onClick = {}, const QString& sound = {},
+        double timeToClose = GroupPopUpSmall::defaultTimeToClose);
 };
