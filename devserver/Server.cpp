@@ -1,5 +1,6 @@
 #include "Server.h"
 
+#include "game/Lobby.h"
 #include "game/Login.h"
 #include "game/QuietMethods.h"
 
@@ -18,6 +19,7 @@ Server::Server(Options options, QObject* parent)
 {
     addLoginMethods(dispatcher_, world_);
     addQuietMethods(dispatcher_);
+    addLobbyMethods(dispatcher_, world_, this);
     keepAlive_.setInterval(keepAlivePeriod);
     connect(&keepAlive_, &QTimer::timeout, this, &Server::keepAlive);
 }

@@ -10,6 +10,11 @@ void Dispatcher::on(const QString& method, Access access, Handler handler)
     methods_.insert(method, Entry{access, std::move(handler)});
 }
 
+void Dispatcher::after(const QString& method, Follower follower)
+{
+    followers_[method].push_back(std::move(follower));
+}
+
 bool Dispatcher::handle(Peer& peer, const QByteArray& text)
 {
     QJsonParseError error;
@@ -37,6 +42,13 @@ bool Dispatcher::handle(Peer& peer, const QByteArray& text)
     }
     if (answers && reply.kind != Reply::Kind::None)
         peer.deliver(replyEnvelope(id, reply));
+    // A login has just bound the peer to its player: followers see who it is now.
+    const auto followers = followers_.constFind(method);
+    if (followers != followers_.constEnd()) {
+        Context now{peer, players_.find(peer.playerId())};
+        for (const Follower& follower : *followers)
+            follower(now, request.value("params").toArray(), reply);
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 
 #include <functional>
+#include <vector>
 
 namespace devserver {
 
@@ -24,6 +25,8 @@ struct Context {
 class Dispatcher {
 public:
     using Handler = std::function<Reply(Context&, const QJsonArray& params)>;
+    /// Runs once the answer has gone out, with the player as it is by then.
+    using Follower = std::function<void(Context&, const QJsonArray& params, const Reply& reply)>;
     enum class Access { Anyone, Player };
 
     explicit Dispatcher(Players& players)
@@ -32,6 +35,8 @@ public:
 
     /// Methods with Access::Player are refused to a peer on which nobody has logged in.
     void on(const QString& method, Access access, Handler handler);
+    /// What a method sends after its answer, such as the news that follows a login.
+    void after(const QString& method, Follower follower);
 
     /// Answers one request. False when the text is not a JSON object at all: the
     /// transport then drops the connection, which can no longer be trusted.
@@ -45,6 +50,7 @@ private:
 
     Players& players_;
     QHash<QString, Entry> methods_;
+    QHash<QString, std::vector<Follower>> followers_;
 };
 
 } // namespace devserver

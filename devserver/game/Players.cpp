@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace devserver {
 
 namespace {
@@ -59,6 +61,12 @@ Player* Players::social(const QString& socialId, const QString& accessKey)
 }
 
 Player* Players::byToken(const QString& token) { return find(byToken_.value(token)); }
+
+int Players::countAbove(int elo) const
+{
+    return int(std::count_if(
+        players_.begin(), players_.end(), [elo](const auto& entry) { return entry.second.elo > elo; }));
+}
 
 Player* Players::find(qint64 id)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 
@@ -18,6 +19,20 @@ struct Player {
     /// A digest of the access key of the social id's first login: later logins must
     /// bring the same key.
     QByteArray socialKeyDigest;
+
+    // What the lobby shows of the player. A new player starts with the chips of a
+    // newcomer and no VIP.
+    static constexpr double startingChips = 10000;
+    static constexpr int startingElo = 1200;
+    /// Empty for a guest, whom the client names itself.
+    QString name;
+    double money = startingChips;
+    /// Games played, which the balance's entry carries as its entry count.
+    int entryCount = 0;
+    /// A UTC end of VIP, invalid while the player is not VIP.
+    QDateTime vipUntil;
+    int freeGifts = 0;
+    int elo = startingElo;
 };
 
 /// Every player this run has seen, in memory, found by id, login token, device token
@@ -33,6 +48,8 @@ public:
     Player* social(const QString& socialId, const QString& accessKey);
     Player* byToken(const QString& token);
     Player* find(qint64 id);
+    /// How many players are stronger than this playing strength.
+    int countAbove(int elo) const;
 
 private:
     Player& make();

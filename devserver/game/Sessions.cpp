@@ -53,6 +53,16 @@ void Sessions::post(Mailbox& box, const QJsonObject& message)
     box.messages.push_back(message);
 }
 
+std::vector<qint64> Sessions::online() const
+{
+    std::set<qint64> ids;
+    for (const auto& entry : sockets_)
+        ids.insert(entry.first);
+    for (const auto& entry : mailboxes_)
+        ids.insert(entry.first);
+    return {ids.begin(), ids.end()};
+}
+
 std::vector<QJsonObject> Sessions::takeMail(qint64 playerId)
 {
     Mailbox& box = mailboxes_[playerId];

@@ -32,6 +32,9 @@ public:
     /// To every socket of the player and to its mailbox, if it polls.
     void send(qint64 playerId, const QJsonObject& message);
 
+    /// Every player with an open socket or mailbox, each once.
+    std::vector<qint64> online() const;
+
     /// Hands over the messages waiting for a polling player, and keeps its mailbox open.
     std::vector<QJsonObject> takeMail(qint64 playerId);
 

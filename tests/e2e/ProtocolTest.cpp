@@ -39,7 +39,8 @@ TEST_F(Protocol, RequestsCutIntoSingleBytesAreAnswered)
     EXPECT_EQ(welcome["id"].toInt(), 1);
     EXPECT_GT(userId(welcome), 0);
     EXPECT_FALSE(welcome["result"]["authToken"].toString().isEmpty());
-    const auto logged = line.next();
+    // The lobby's news follow the login; the log's answer comes after them.
+    const auto logged = line.replyTo(2);
     ASSERT_TRUE(logged);
     EXPECT_EQ(*logged, (QJsonObject{{"id", 2}, {"result", true}}));
 }
@@ -110,7 +111,8 @@ TEST_F(Protocol, PollingAnswersByTheTokenInTheAddress)
     ASSERT_EQ(welcome.status, 200);
     ASSERT_TRUE(welcome.body.endsWith('\x03'));
     const QList<QJsonObject> replies = frames(welcome.body);
-    ASSERT_EQ(replies.size(), 1);
+    // The reply first; the lobby's news follow it.
+    ASSERT_FALSE(replies.isEmpty());
     const QJsonObject reply = replies[0];
     const QByteArray token = reply["result"]["authToken"].toString().toUtf8();
     ASSERT_FALSE(token.isEmpty());
