@@ -21,7 +21,9 @@ private:
     Clock& clock_;
 };
 
-/// HTTP that reaches nobody: every request fails on a later turn.
+/// HTTP that reaches nobody: every request fails on a later turn, except a GET of the
+/// default file host's address for a file that the repository's development file host
+/// holds (the guest pictures that sample records show), which is answered from there.
 class OfflineHttp : public Http {
     Q_OBJECT
 public:

@@ -1,0 +1,9 @@
+import Tesselo.Skins
+
+FramedAvatar {
+    property string source
+
+    frame: "MCAvatarBgBlue"
+    circle: Qt.rect(7.75, 7.75, 67, 67)
+    address: source
+}

@@ -1,0 +1,3 @@
+import Tesselo.Skins
+
+MenuCardButton { art: "MCDominoBtn" }

@@ -1,0 +1,6 @@
+import Tesselo.Skins
+
+PictureButton {
+    art: "MCGiftsBtn"
+    showsText: false
+}
