@@ -1,6 +1,10 @@
 #include "SkinHarness.h"
 
+#include "skins/effects/Tint.h"
+#include "skins/effects/Tweens.h"
+
 #include <QColor>
+#include <QQuickWindow>
 
 namespace {
 
@@ -142,6 +146,48 @@ TEST_F(ButtonSkins, EmptyButtonsKeepTheirMinimumSize)
         EXPECT_GE(skin->implicitWidth(), c.minimum) << c.skin;
         EXPECT_GE(skin->implicitHeight(), c.minimum) << c.skin;
     }
+}
+
+// A pulse starts half a second after the button comes on screen, brightens its up
+// background to 1.3 and has ended, three runs later, 5 s after it began.
+TEST_F(ButtonSkins, OrangeButtonNamedFlashPulsesEachTimeItComesOnScreen)
+{
+    QQuickWindow window;
+    const auto pulsing = [](QQuickItem* skin) { return Tweens::getInstance().animating(find(skin, "mcUp")); };
+    const auto exposure = [](QQuickItem* skin) { return Tint::of(find(skin, "mcUp"))->exposure(); };
+
+    const struct {
+        const char* qml;
+        bool pulses;
+    } cases[] = {
+        {"ButtonOrangeSkin { objectName: 'flash' }", true},
+        {"ButtonOrangeSkin { objectName: 'buttonPlay' }", false},
+        {"ButtonOrangeSkin { objectName: 'flash'; enabled: false }", false},
+    };
+    for (const auto& c : cases) {
+        auto skin = make(c.qml);
+        ASSERT_TRUE(skin);
+        skin->setParentItem(window.contentItem());
+        client.advance(1s);
+        EXPECT_EQ(pulsing(skin.get()), c.pulses) << c.qml;
+        EXPECT_DOUBLE_EQ(exposure(skin.get()), c.pulses ? 1.3 : 1) << c.qml;
+        client.advance(5s);
+        EXPECT_FALSE(pulsing(skin.get())) << c.qml;
+    }
+
+    // Back on screen while still pulsing: the running pulse goes on alone.
+    auto skin = make("ButtonOrangeSkin { objectName: 'flash' }");
+    skin->setParentItem(window.contentItem());
+    client.advance(2s);
+    skin->setParentItem(nullptr);
+    skin->setParentItem(window.contentItem());
+    client.advance(3s);
+    EXPECT_FALSE(pulsing(skin.get())) << "ended 5 s after the first start";
+    // Once it has ended, coming on screen again pulses again.
+    skin->setParentItem(nullptr);
+    skin->setParentItem(window.contentItem());
+    client.advance(1s);
+    EXPECT_TRUE(pulsing(skin.get()));
 }
 
 } // namespace

@@ -18,7 +18,13 @@ StretchButton {
     minimumHeight: 16
 
     // The slow pulse: brighten to an exposure of 1.3 and back to 1, three times in all.
+    // Filters lets it be while the up background is still pulsing.
     function pulse() {
+        Filters.flashSlow(mcUp, {
+            exposure: 1.3
+        }, {
+            exposure: 1
+        }, 2);
     }
 
     function cameOnScreen() {
