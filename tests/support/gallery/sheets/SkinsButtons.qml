@@ -25,6 +25,7 @@ Rectangle {
         property string stateName
         property Component skin
 
+        width: Math.max(holder.width, caption.implicitWidth)
         spacing: 4
         Component.onCompleted: skin.createObject(holder, {
             forcedState: stateName
@@ -37,6 +38,8 @@ Rectangle {
             height: childrenRect.height
         }
         Text {
+            id: caption
+
             text: cell.stateName
             color: Theme.mist
             font: Qt.font({
