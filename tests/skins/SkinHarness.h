@@ -8,14 +8,6 @@
 #include <QQuickItem>
 
 #include <memory>
-#include <ostream>
-
-// Failures print texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
-}
 
 /// Makes skins from a few lines of QML, in an engine with the client's look and a whole
 /// client behind Client, and reads back what they show.
