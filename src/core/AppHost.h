@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -46,6 +47,9 @@ public:
     virtual double getProductPrice(double serverPrice) const = 0;
     /// The social connector, made on first use.
     virtual ISoc& social() = 0;
+    /// The bag of named values that the application and the root screen fill during
+    /// the start-up, and that the social connector is started with.
+    virtual QVariantMap& parameters() = 0;
 
     // Optional hooks.
     virtual bool log(const QString& /*text*/) { return false; }
@@ -68,6 +72,16 @@ public:
     virtual bool updatePopUpSmallPosition2(const std::shared_ptr<PopUp>& /*toast*/) { return false; }
     /// The shop screen on the root screen's full-size layer.
     virtual bool showShop(const std::shared_ptr<PopUp>& /*screen*/) { return false; }
+    /// The lobby's entry points to the mini-games, the rewards and the invitations.
+    virtual bool showLottery() { return false; }
+    virtual bool showSingleGame() { return false; }
+    virtual bool showRewards() { return false; }
+    /// The game's own invitation screen; friendId preselects a friend when not empty.
+    virtual bool showInviteFriend(
+        const QString& /*title*/, const QString& /*message*/, const QString& /*friendId*/)
+    {
+        return false;
+    }
     /// A stored pop-up other than the rooms pop-up is to come back.
     virtual bool restoreStoredPopUp() { return false; }
     /// An error that nothing else caught.

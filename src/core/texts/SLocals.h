@@ -55,7 +55,7 @@ public:
     QString text(const char* key) const { return text(QString::fromLatin1(key)); }
     static bool isKey(const QString& key);
 
-    void loadLocals(const QString& address);
+    Q_INVOKABLE void loadLocals(const QString& address);
     /// Nothing until the languages list has been loaded once.
     ObservableList<Locale>* xmlListCollLocals() { return hasLocales_ ? &locales_ : nullptr; }
     ListModelBase* localesModel() { return hasLocales_ ? &locales_ : nullptr; }

@@ -1,0 +1,28 @@
+import QtQuick
+import Tesselo.Skins
+import Tesselo.Screens
+
+// The lobby at the default screen of 1280 x 720, over the wall it stands on in the
+// client, with a player of some standing.
+Item {
+    id: sheet
+
+    width: 1280
+    height: 720
+
+    Component.onCompleted: {
+        const own = Client.lobby.userInfo;
+        own.name = "Marisol";
+        own.money = 128450;
+        own.ELO = 1482;
+        own.photo = "http://127.0.0.1:8180/domino/assets/pictures/guest_1.png";
+    }
+
+    Wall {
+        anchors.fill: parent
+    }
+
+    GroupLobby {
+        anchors.fill: parent
+    }
+}
