@@ -3,6 +3,9 @@
 #include "core/sounds/SSounds.h"
 #include "skins/widgets/PlusMinus.h"
 
+#include <QFile>
+#include <QQmlComponent>
+
 namespace {
 
 class Stepper : public SkinsTest {
@@ -51,6 +54,19 @@ TEST_F(Stepper, BlursOnceWhenMadeAndIsSharpHalfASecondLater)
     client.advance(1ms);
     EXPECT_FALSE(labelLayer()->property("enabled").toBool());
     EXPECT_EQ(rule->blur(), 0);
+}
+
+TEST_F(Stepper, TheBlurFindsItsShaderWhereverTheStepperIsDeclared)
+{
+    // The stepper lends its label a blur declared in another folder of the module: the
+    // shader must still be the one shipped beside the blur.
+    makeStepper("dataProvider: [100, 500]");
+    auto* effect = labelLayer()->property("effect").value<QQmlComponent*>();
+    ASSERT_TRUE(effect);
+    std::unique_ptr<QObject> blur(effect->create(effect->creationContext()));
+    ASSERT_TRUE(blur) << effect->errorString().toStdString();
+    const QUrl shader = blur->property("fragmentShader").toUrl();
+    EXPECT_TRUE(QFile::exists(":" + shader.path())) << shader.toString().toStdString();
 }
 
 TEST_F(Stepper, TheButtonsStopAtTheEndsOfTheList)

@@ -14,5 +14,6 @@ ShaderEffect {
     property real amount: tint ? tint.amount : 0
     property real gain: tint ? tint.exposure * tint.brightness : 1
 
-    fragmentShader: "tint.frag.qsb"
+    // Resolved here: a bare name would resolve against the file that uses the effect.
+    fragmentShader: Qt.resolvedUrl("tint.frag.qsb")
 }

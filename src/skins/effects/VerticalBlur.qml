@@ -7,5 +7,6 @@ ShaderEffect {
     property real blur: 0
     readonly property real spread: height > 0 ? blur / height : 0
 
-    fragmentShader: "vblur.frag.qsb"
+    // Resolved here: a bare name would resolve against the file that uses the effect.
+    fragmentShader: Qt.resolvedUrl("vblur.frag.qsb")
 }
