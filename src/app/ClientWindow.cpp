@@ -5,15 +5,18 @@
 #include "core/logs/GLog.h"
 #include "core/logs/SLogs.h"
 #include "platform/QtAudio.h"
+#include "screens/shell/GroupMain.h"
 #include "skins/Look.h"
 
 #include <QQmlApplicationEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
 const QUrl rootFile(QStringLiteral("qrc:/qt/qml/Tesselo/Screens/shell/Main.qml"));
 const QString clipFolder = QStringLiteral(":/sounds");
+// The start-up steps that the progress display counts: the application's two, the
+// scene's load and its completion.
+constexpr int startUpSteps = 4;
 } // namespace
 
 ClientWindow::ClientWindow(Settings settings, QString dataDir, QObject* parent)
@@ -41,7 +44,15 @@ template <class F> void ClientWindow::deliver(const char* event, F&& handler)
 bool ClientWindow::show(QString* error)
 {
     deliver("tesselo.onPreinitialize", [this] { app_->preinitialize(); });
+    GroupMain& root = GroupMain::getInstance();
+    app_->setRootScreen(&root);
+    // The root screen goes with the services, before the application.
+    connect(&root, &QObject::destroyed, app_.get(), [app = app_.get()] { app->setRootScreen(nullptr); });
+    CustomPreloader& preloader = *root.preloader();
+    deliver("GroupMain.preinitialize", [&root] { root.preinitialize(); });
+    deliver("preloader", [&preloader] { preloader.initProgress(1, startUpSteps); });
     deliver("tesselo.onInitialize", [this] { app_->initialize(); });
+    deliver("preloader", [&preloader] { preloader.initProgress(2, startUpSteps); });
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -63,8 +74,11 @@ bool ClientWindow::show(QString* error)
             *error = QStringLiteral("the client's root %1 did not load").arg(rootFile.toString());
         return false;
     }
+    deliver("preloader", [&preloader] { preloader.initProgress(3, startUpSteps); });
     deliver("tesselo.onCreationComplete", [this] { app_->creationComplete(); });
-    attachLogPanel();
+    deliver("GroupMain.creationComplete", [&root] { root.creationComplete(); });
+    deliver("preloader", [&preloader] { preloader.initProgress(4, startUpSteps); });
+    attachLogPanel(root);
 
     connect(window_, &QWindow::activeChanged, this, [this] {
         const bool active = window_->isActive();
@@ -76,29 +90,17 @@ bool ClientWindow::show(QString* error)
     connect(window_, &QWindow::heightChanged, this, resized);
 
     window_->show();
+    // The start-up is complete: the application, with the root screen, goes on the stage.
+    deliver("preloader", [&preloader] { preloader.initComplete(); });
     deliver("tesselo.onAddedToStage", [this] { app_->addedToStage(); });
+    deliver("GroupMain.onAddedToStage", [&root] { root.onAddedToStage(); });
     window_->requestActivate();
     return true;
 }
 
-void ClientWindow::attachLogPanel()
+void ClientWindow::attachLogPanel(GroupMain& root)
 {
-    QPointer<QQuickItem> panel = window_->findChild<QQuickItem*>(QStringLiteral("gLog"));
-    if (!panel)
-        return;
-    gLog_ = std::make_unique<GLog>();
-    gLog_->setText(SLogs::getInstance().text());
-    gLog_->setVisible(panel->isVisible());
-    GLog* gLog = gLog_.get();
-    const auto showText = [panel, gLog] {
-        if (panel)
-            panel->setProperty("text", gLog->label());
-    };
-    showText();
-    connect(gLog, &GLog::labelChanged, panel, showText);
-    connect(gLog, &GLog::visibleChanged, panel, [panel, gLog] {
-        if (panel)
-            panel->setVisible(gLog->visible());
-    });
-    app_->setLogPanel(*gLog);
+    GLog& panel = *root.gLog();
+    panel.setText(SLogs::getInstance().text());
+    app_->setLogPanel(panel);
 }

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class GLog;
+class GroupMain;
 class QQmlApplicationEngine;
 class Tesselo;
 
@@ -29,13 +29,12 @@ public:
     QQuickWindow* window() const { return window_; }
 
 private:
-    void attachLogPanel();
+    /// The root screen's debug panel shows the breadcrumbs from now on.
+    void attachLogPanel(GroupMain& root);
     /// Runs a life-cycle handler; what it throws is the client's uncaught error.
     template <class F> void deliver(const char* event, F&& handler);
 
     std::unique_ptr<Tesselo> app_;
-    /// The debug panel's state, until a root screen of its own holds it.
-    std::unique_ptr<GLog> gLog_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QPointer<QQuickWindow> window_;
 };

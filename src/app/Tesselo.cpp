@@ -10,6 +10,7 @@
 #include "core/social/Soc.h"
 #include "core/sounds/SSounds.h"
 #include "platform/sdk/DesktopSocialSdk.h"
+#include "screens/shell/SRewards.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -116,6 +117,7 @@ void Tesselo::initialize()
 void Tesselo::creationComplete()
 {
     SLobbyM::getInstance().setStageHeight(platform_->device().screenSize().height());
+    SRewards::gi().sdk().activate();
 }
 
 void Tesselo::addedToStage()
@@ -135,6 +137,7 @@ void Tesselo::putStage()
 void Tesselo::activate()
 {
     SLogs::getInstance().add("tesselo.onActivate()");
+    SRewards::gi().sdk().activate();
     if (SGlobal::getInstance().state() != SGlobal::LOBBY)
         return;
     // Back in the lobby the music starts again from its beginning.
@@ -146,6 +149,7 @@ void Tesselo::activate()
 void Tesselo::deactivate()
 {
     SLogs::getInstance().add("tesselo.onDeactivate()");
+    SRewards::gi().sdk().deactivate();
     stopLobbyMusic();
     // A client in the background may be ended without notice: keep the player's choices.
     SGlobal::getInstance().soLocal().flush();
@@ -179,6 +183,8 @@ ISoc& Tesselo::social()
         social_ = std::make_unique<DesktopSoc>(*platform_, settings_.socialFile);
     return *social_;
 }
+
+void Tesselo::setSocial(std::unique_ptr<ISoc> social) { social_ = std::move(social); }
 
 double Tesselo::getScale() const
 {

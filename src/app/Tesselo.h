@@ -59,7 +59,7 @@ public:
     Hub& hub() { return *hub_; }
     Platform& platform() { return *platform_; }
     const Settings& settings() const { return settings_; }
-    QVariantMap& parameters() { return parameters_; }
+    QVariantMap& parameters() override { return parameters_; }
 
     // Life cycle, in the order the window delivers it.
     void preinitialize();
@@ -100,6 +100,9 @@ public:
     QString deviceId() const override;
     QString getPhotoUrl(double uid) const override;
     ISoc& social() override;
+    /// Puts another social connector in the place of the desktop's, before anything
+    /// has used one: a test's scripted network.
+    void setSocial(std::unique_ptr<ISoc> social);
     double getProductPrice(double serverPrice) const override { return serverPrice / 1000; }
     double getScale() const;
     double getScaleFull() const;

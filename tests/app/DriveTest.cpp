@@ -84,8 +84,9 @@ TEST_F(Drive, PlaysTheClientInItsWindow)
     const QImage picture(shot);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(640, 360));
-    const QColor middle = picture.pixelColor(320, 180);
-    EXPECT_GT(middle.blue(), middle.red()) << "the teal wall is drawn";
+    // The left edge, clear of the start-up's connection overlay in the middle.
+    const QColor edge = picture.pixelColor(20, 180);
+    EXPECT_GT(edge.blue(), edge.red()) << "the teal wall is drawn";
 
     EXPECT_EQ(send("quit"), QJsonObject({{"ok", true}}));
     ASSERT_TRUE(driver.waitForFinished(answerWaitMs));

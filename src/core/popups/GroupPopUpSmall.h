@@ -25,7 +25,7 @@ public:
     explicit GroupPopUpSmall(QObject* parent = nullptr);
     ~GroupPopUpSmall() override;
 
-    QString view() const override { return QStringLiteral("GroupPopUpSmall.qml"); }
+    QString view() const override { return QStringLiteral("shell/GroupPopUpSmall.qml"); }
 
     QString imageUri() const { return imageUri_; }
     void setImageUri(const QString& v) { imageUri_ = v, emit contentChanged(); }

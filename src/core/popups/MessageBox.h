@@ -130,7 +130,7 @@ class GroupPopUp : public MessageBox {
 public:
     using MessageBox::MessageBox;
 
-    QString view() const override { return QStringLiteral("GroupPopUp.qml"); }
+    QString view() const override { return QStringLiteral("shell/GroupPopUp.qml"); }
     void shown() override;
 
     QString shownTitle() const { return shownTitle_; }
@@ -157,5 +157,5 @@ class GroupPopUpPlain : public MessageBox {
 public:
     using MessageBox::MessageBox;
 
-    QString view() const override { return QStringLiteral("GroupPopUpPlain.qml"); }
+    QString view() const override { return QStringLiteral("shell/GroupPopUpPlain.qml"); }
 };

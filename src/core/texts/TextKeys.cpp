@@ -53,7 +53,7 @@ constexpr TextKey table[] = {
     {"labelChips", "Chips"},
     {"labelConnectionLost", "Connection lost"},
     {"labelPlayersOnline", "Players online _players"},
-    {"labelReconnection", "Tap to reconnect"},
+    {"labelReconnection", "Wait reconnection"},
     {"labelTournamentChips", "Tournament chips"},
     {"labelVIP", "VIP"},
     {"popUpLanguageTitle", "Language"},

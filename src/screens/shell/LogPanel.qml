@@ -2,11 +2,14 @@ import QtQuick
 import Tesselo.Skins
 
 // The debug panel: the client's breadcrumb log, hidden until the log service shows it.
-// The application sets its text; the panel keeps the newest line in sight.
+// It shows the text it is given and keeps the newest line in sight; its close button
+// reports a tap.
 Rectangle {
     id: panel
 
     property alias text: label.text
+
+    signal closeClicked
 
     color: "#071E2E"
     opacity: 0.92
@@ -19,6 +22,7 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: 16
+        anchors.rightMargin: 16 + close.width
         clip: true
         contentHeight: label.implicitHeight
         contentWidth: width
@@ -34,5 +38,15 @@ Rectangle {
             wrapMode: Text.WrapAnywhere
             onTextChanged: scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
         }
+    }
+
+    ButtonClosePopUpSkin {
+        id: close
+
+        objectName: "buttonClose"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 8
+        onClicked: panel.closeClicked()
     }
 }

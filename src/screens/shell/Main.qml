@@ -5,8 +5,9 @@ import Tesselo.App
 
 // The client's window. The stage is the device screen of the settings: screens are laid
 // out on it at that size, and the stage as a whole is scaled to fit the window, so art
-// and text are drawn at the size they are shown at and stay sharp. Screens go into the
-// stage.
+// and text are drawn at the size they are shown at and stay sharp. On the stage: the
+// application with the root screen once it is on the stage, the modal pop-up over it,
+// and the start-up display until the start-up is complete.
 Window {
     id: window
 
@@ -40,13 +41,25 @@ Window {
             anchors.fill: parent
         }
 
-        LogPanel {
-            id: gLog
-
-            objectName: "gLog"
-            visible: false
+        ApplicationSkin {
             anchors.fill: parent
-            anchors.margins: 32
+            visible: Shell.main.onStage
+
+            GroupMain {
+                anchors.fill: parent
+            }
+        }
+
+        ModalLayer {
+            anchors.fill: parent
+        }
+
+        CustomPreloader {
+            anchors.fill: parent
+            visible: Shell.main.preloader.showing && !Shell.main.preloader.preloaderDone
+            progress: Shell.main.preloader.progress
+            text: Shell.main.preloader.text
+            displayScale: Shell.main.preloader.scale
         }
     }
 }
