@@ -4,21 +4,14 @@ import Tesselo.Screens
 
 // The menu's cards: single game and lottery on the left, the big play card in the
 // middle, the tournament on the right, and below them quests, leaderboards, invite and
-// the social login. The sibling game's card joins the row while the server offers it;
-// then the row scrolls. Training and special offers lead nowhere, so they are not laid.
-Flickable {
+// the social login. Training and special offers lead nowhere, so they are not laid;
+// the sibling game's card stands in the lobby's second row.
+Item {
     id: menu
 
     readonly property QtObject rules: Lobby.menu
     // The player came in through the social network: no social login to offer.
     property bool socialLook: false
-    readonly property bool promotionOffered: rules.crosspromo_android_url.length > 0
-
-    contentWidth: promotionOffered ? promotion.x + promotion.width + 32 : width
-    contentHeight: height
-    flickableDirection: Flickable.HorizontalFlick
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
 
     Binding {
         target: menu.rules
@@ -103,27 +96,5 @@ Flickable {
         labelLines: 3
         text: Client.texts.buttonFacebook
         onClicked: menu.rules.onClickButtonFacebook()
-    }
-
-    Loader {
-        id: promotion
-
-        objectName: "buttonCrossPromo"
-        // In the social login's place once that is gone, else after it.
-        x: menu.socialLook ? 948 : 1268
-        y: 376
-        width: item ? item.implicitWidth : 0
-        height: item ? item.implicitHeight : 0
-        active: menu.promotionOffered
-        sourceComponent: PromoSkins.component(menu.rules.crosspromo_image)
-
-        Connections {
-            target: promotion.item
-            ignoreUnknownSignals: true
-
-            function onClicked() {
-                menu.rules.onClickButtonCrossPromo();
-            }
-        }
     }
 }

@@ -13,6 +13,7 @@ Item {
     objectName: "GroupLobby"
 
     readonly property QtObject rules: Lobby.screen
+    readonly property QtObject menu: Lobby.menu
     readonly property QtObject player: Client.lobby.userInfo
     readonly property size design: Qt.size(1280, 720)
     readonly property real fit: Math.min(width / design.width, height / design.height)
@@ -48,6 +49,11 @@ Item {
         target: lobby.rules
         property: "labelChips"
         value: labelChips
+    }
+
+    // The terrace wall behind everything, over the whole stage.
+    Wall {
+        anchors.fill: parent
     }
 
     // The bar's band reaches across the whole stage, however the rest is scaled.
@@ -168,6 +174,31 @@ Item {
             x: (parent.width - width) / 2
             y: 6
             name: "MCLogo"
+        }
+
+        // The sibling game's card, small, at the end of the row of the logo, while the
+        // server offers it.
+        Loader {
+            id: promotion
+
+            objectName: "buttonCrossPromo"
+            x: parent.width - 32 - width * scale
+            y: 4
+            width: item ? item.implicitWidth : 0
+            height: item ? item.implicitHeight : 0
+            scale: 0.6
+            transformOrigin: Item.TopLeft
+            active: lobby.menu.crosspromo_android_url.length > 0
+            sourceComponent: PromoSkins.component(lobby.menu.crosspromo_image)
+
+            Connections {
+                target: promotion.item
+                ignoreUnknownSignals: true
+
+                function onClicked() {
+                    lobby.menu.onClickButtonCrossPromo();
+                }
+            }
         }
 
         GLobbyMenu {

@@ -35,10 +35,6 @@ Item {
         own.photo = "http://127.0.0.1:8180/domino/assets/pictures/guest_1.png";
     }
 
-    Wall {
-        anchors.fill: parent
-    }
-
     GroupLobby {
         anchors.fill: parent
     }

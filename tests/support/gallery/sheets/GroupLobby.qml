@@ -2,8 +2,7 @@ import QtQuick
 import Tesselo.Skins
 import Tesselo.Screens
 
-// The lobby at the default screen of 1280 x 720, over the wall it stands on in the
-// client, with a player of some standing.
+// The lobby at the default screen of 1280 x 720, with a player of some standing.
 Item {
     id: sheet
 
@@ -16,10 +15,6 @@ Item {
         own.money = 128450;
         own.ELO = 1482;
         own.photo = "http://127.0.0.1:8180/domino/assets/pictures/guest_1.png";
-    }
-
-    Wall {
-        anchors.fill: parent
     }
 
     GroupLobby {
