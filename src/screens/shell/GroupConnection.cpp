@@ -23,7 +23,7 @@ void GroupConnection::tap()
         return;
     hub_.clock().cancel(enableLater_);
     assign(enabled_, false, this, &GroupConnection::enabledChanged);
-    setWaiting(true);
+    setAttempting(true);
     enableLater_ = hub_.clock().after(enableAfterTap, this, [this] { enable(); });
     SSocketHTTP::getInstance().reconnect();
 }
@@ -33,12 +33,22 @@ void GroupConnection::enable()
     hub_.clock().cancel(enableLater_);
     enableLater_ = 0;
     assign(enabled_, true, this, &GroupConnection::enabledChanged);
-    setWaiting(false);
+    setAttempting(false);
 }
 
-void GroupConnection::attemptStarted() { setWaiting(true); }
-
-void GroupConnection::setWaiting(bool waiting)
+void GroupConnection::attemptStarted()
 {
-    assign(waiting_, waiting, this, &GroupConnection::waitingChanged);
+    const bool was = waiting();
+    startingUp_ = false;
+    attempting_ = true;
+    if (!was)
+        emit waitingChanged();
+}
+
+void GroupConnection::setAttempting(bool attempting)
+{
+    const bool was = waiting();
+    attempting_ = attempting;
+    if (waiting() != was)
+        emit waitingChanged();
 }

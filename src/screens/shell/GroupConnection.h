@@ -26,15 +26,16 @@ public:
     void creationComplete();
 
     bool enabled() const { return enabled_; }
-    /// An attempt is under way: the start-up's first one, one started by a tap, or one
-    /// the root screen announced.
-    bool waiting() const { return waiting_; }
+    /// The client is on its way to a login: starting up until its first login begins,
+    /// or with an attempt under way that a tap or the root screen started.
+    bool waiting() const { return startingUp_ || attempting_; }
 
     /// A tap anywhere on the overlay, its button included.
     Q_INVOKABLE void tap();
     /// Takes taps again: an attempt had its outcome, or the wait after a tap is over.
     void enable();
-    /// The root screen started a login: the overlay waits for its outcome.
+    /// The root screen started a login: the start-up is over, and the overlay waits for
+    /// the login's outcome.
     void attemptStarted();
 
 signals:
@@ -42,11 +43,11 @@ signals:
     void waitingChanged();
 
 private:
-    void setWaiting(bool waiting);
+    void setAttempting(bool attempting);
 
     Hub& hub_;
     bool enabled_ = true;
-    // The client starts by connecting: until the first outcome it is waiting.
-    bool waiting_ = true;
+    bool startingUp_ = true;
+    bool attempting_ = false;
     Clock::Handle enableLater_ = 0;
 };

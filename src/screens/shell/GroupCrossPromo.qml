@@ -13,7 +13,7 @@ FocusScope {
     signal okClicked
     signal cancelClicked
 
-    objectName: "groupCrossPromo"
+    objectName: "GroupCrossPromo"
 
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {

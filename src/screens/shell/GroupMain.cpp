@@ -11,6 +11,7 @@
 #include "core/social/SSocials.h"
 #include "core/texts/SLocals.h"
 #include "screens/lobby/GroupLobby.h"
+#include "screens/shell/SRewards.h"
 #include "services/economy/SProducts.h"
 #include "services/player/SUser.h"
 #include "services/rooms/SHalls.h"
@@ -301,9 +302,11 @@ void GroupMain::onSocialLogin()
     Store& store = SGlobal::getInstance().soLocal();
     store.setValue("didLogin", true);
     store.flush();
-    // The next login carries the social credentials instead of the old token.
+    // The next login carries the social credentials instead of the old token; it
+    // follows once the own profile is read.
     link().close();
     link().resetToken();
+    groupConnection_.attemptStarted();
 }
 
 void GroupMain::onUpdateThisUserInfo()
@@ -354,3 +357,4 @@ void GroupMain::uploadFriends()
 }
 
 SPopUps* Shell::popUps() const { return &SPopUps::getInstance(); }
+SRewards* Shell::rewards() const { return &SRewards::gi(); }

@@ -21,6 +21,7 @@
 #include <vector>
 
 class SPopUps;
+class SRewards;
 class UserInfoKobb;
 struct SocEvent;
 struct SocketEvent;
@@ -195,17 +196,21 @@ template <class Quest> void GroupMain::showQuests(const QString& questType, Obse
     showQuestList(questType, list);
 }
 
-/// QML's way to the running root screen and the queues that its layers show.
+/// QML's way to the running root screen, the queues that its layers show and the
+/// rewards button's status.
 class Shell : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(GroupMain* main READ main CONSTANT)
     Q_PROPERTY(SPopUps* popUps READ popUps CONSTANT)
+    Q_PROPERTY(SRewards* rewards READ rewards CONSTANT)
     Q_MOC_INCLUDE("core/popups/SPopUps.h")
+    Q_MOC_INCLUDE("screens/shell/SRewards.h")
 public:
     using QObject::QObject;
 
     GroupMain* main() const { return &GroupMain::getInstance(); }
     SPopUps* popUps() const;
+    SRewards* rewards() const;
 };

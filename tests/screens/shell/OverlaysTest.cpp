@@ -21,13 +21,22 @@ protected:
     GroupConnection& overlay() { return *root->groupConnection(); }
 };
 
-TEST_F(Overlay, WaitsForTheFirstAttemptThenSaysTheLinkIsLost)
+TEST_F(Overlay, WaitsThroughTheStartUpThenSaysTheLinkIsLost)
 {
     start();
     EXPECT_TRUE(overlay().waiting()) << "starting is connecting";
+    // A tap while the languages are still to come fails, and the start-up still waits.
+    client.socket().autoAccept = false;
+    overlay().tap();
+    client.socket().refuse();
+    EXPECT_TRUE(overlay().enabled());
+    EXPECT_TRUE(overlay().waiting());
+
+    client.socket().autoAccept = true;
     client.platform().push_.sendToken("device-42");
     client.advance(0ms);
     serveLanguages();
+    EXPECT_TRUE(overlay().waiting());
     client.acceptLogin(7);
     EXPECT_FALSE(overlay().waiting());
     client.socket().hangUp();
