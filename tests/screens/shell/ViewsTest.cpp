@@ -28,12 +28,22 @@ protected:
         ASSERT_NE(window, nullptr);
     }
 
-    /// The item of that name below within, the window by default; views that went are
-    /// gone first.
-    QQuickItem* find(const char* name, QObject* within = nullptr) const
+    /// The item of that name in the scene below within, the whole scene by default;
+    /// views that went are gone first.
+    QQuickItem* find(const char* name, QQuickItem* within = nullptr) const
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return (within ? within : window)->findChild<QQuickItem*>(name);
+        return search(name, within ? within : window->contentItem());
+    }
+    static QQuickItem* search(const char* name, QQuickItem* item)
+    {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == QLatin1String(name))
+                return child;
+            if (QQuickItem* found = search(name, child))
+                return found;
+        }
+        return nullptr;
     }
     bool shows(const char* name, QQuickItem* within) const
     {
@@ -144,6 +154,30 @@ TEST_F(Views, OverlayShowsUntilTheLoginAndTheLogPanelClosesFromItsButton)
     ASSERT_TRUE(panel && panel->isVisible());
     QMetaObject::invokeMethod(find("buttonClose", panel), "clicked");
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(Views, FullSizeScreensFillTheStageAndGoWithTheirHide)
+{
+    root->showSettings();
+    QQuickItem* settings = find("GSettings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(onStage(settings), QRectF(0, 0, 1280, 720));
+    root->hideSettings();
+    client.advance(0ms);
+    EXPECT_EQ(find("GSettings"), nullptr);
+}
+
+TEST_F(Views, PromotionTakesEnterAndEscape)
+{
+    GroupCrossPromo& promo = *root->groupCrossPromo();
+    promo.show();
+    QQuickItem* view = find("GroupCrossPromo");
+    ASSERT_TRUE(view && view->isVisible());
+    press(view, Qt::Key_Return);
+    EXPECT_EQ(client.platform().device_.opened.size(), 1u);
+    press(view, Qt::Key_Escape);
+    EXPECT_FALSE(promo.visible());
+    EXPECT_FALSE(view->isVisible());
 }
 
 } // namespace
