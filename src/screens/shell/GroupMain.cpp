@@ -72,10 +72,8 @@ GroupMain::GroupMain(Hub& hub)
     , preloader_(hub)
 {
     GroupLobby::getInstance().setHost(this);
-    SGlobal& global = SGlobal::getInstance();
-    connect(&global, &SGlobal::clientVersionChanged, this, &GroupMain::labelClientVersionChanged);
-    connect(&global, &SGlobal::stateChanged, this,
-        [this] { action("GroupMain.onStateChanged", [this] { showLobbyByState(); }); });
+    connect(
+        &SGlobal::getInstance(), &SGlobal::clientVersionChanged, this, &GroupMain::labelClientVersionChanged);
 }
 
 GroupMain::~GroupMain()
@@ -99,16 +97,6 @@ void GroupMain::preinitialize()
     GroupLobby& lobby = GroupLobby::getInstance();
     lobby.preinitialize();
     lobby.initialize();
-}
-
-void GroupMain::showLobbyByState()
-{
-    const bool shown = SGlobal::getInstance().state() == SGlobal::LOBBY;
-    if (shown == lobbyShown_)
-        return;
-    lobbyShown_ = shown;
-    GroupLobby& lobby = GroupLobby::getInstance();
-    shown ? lobby.shown() : lobby.hidden();
 }
 
 void GroupMain::creationComplete() { groupConnection_.creationComplete(); }

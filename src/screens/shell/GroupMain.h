@@ -139,8 +139,6 @@ private:
     };
 
     void makeServices();
-    /// The lobby shows while the global state is the lobby's.
-    void showLobbyByState();
     void loadLocals();
     void onLocalsLoaded();
     void onFirstLocaleApplied();
@@ -172,7 +170,6 @@ private:
     ToastLayer toasts_[2] = {{{}, {}, &GroupMain::gPopUpsSmallChanged, &GroupMain::placeSmallChanged},
         {{}, {}, &GroupMain::gPopUpsSmall2Changed, &GroupMain::placeSmall2Changed}};
     bool onStage_ = false;
-    bool lobbyShown_ = false;
     bool gotDeviceToken_ = false;
     Clock::Handle deviceTokenWait_ = 0;
     // The remembered social login while it is resuming.

@@ -133,17 +133,4 @@ TEST_F(RootShell, TapOnTheVersionLabelCopiesExactlyItsText)
     EXPECT_EQ(root->labelClientVersion(), "0.0.71");
 }
 
-TEST_F(RootShell, LobbyIsToldWhenItShowsAndHides)
-{
-    start();
-    SGlobal& global = SGlobal::getInstance();
-    global.setState(SGlobal::LOBBY);
-    auto toast = SPopUpsSmall2::getInstance().small("http://pictures/b.png", "1K", {}, {}, 0);
-    client.advance(SPopUpsSmall::nextToast);
-    ASSERT_EQ(root->gPopUpsSmall2(), toast.get());
-    // The lobby empties toast layer 2 as it hides.
-    global.setState(SGlobal::GAME);
-    EXPECT_EQ(root->gPopUpsSmall2(), nullptr);
-}
-
 } // namespace
