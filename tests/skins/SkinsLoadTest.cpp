@@ -1,4 +1,5 @@
 #include "skins/Look.h"
+#include "support/QmlWarnings.h"
 #include "support/TestClient.h"
 
 #include <QCoreApplication>
@@ -10,20 +11,6 @@
 namespace {
 
 const QString moduleFolder = QStringLiteral(":/qt/qml/Tesselo/Skins");
-
-QStringList* collected = nullptr;
-QtMessageHandler nextHandler = nullptr;
-
-/// QML reports some warnings through the message handler rather than the engine:
-/// console.warn, and what Qt's own types say.
-void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (collected && type != QtDebugMsg && type != QtInfoMsg
-        && (category == "qml" || category == "js" || category.startsWith("qt.qml")))
-        collected->append(message);
-    nextHandler(type, context, message);
-}
 
 /// A value of the declared type for every required property, so that a delegate made
 /// on its own is complete.
@@ -55,14 +42,7 @@ TEST(SkinsLoad, EveryFileOfTheModuleLoadsWithoutAWarning)
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     installLook(engine);
-    engine.setOutputWarningsToStandardError(false);
-    QStringList warnings;
-    QObject::connect(&engine, &QQmlEngine::warnings, [&warnings](const QList<QQmlError>& list) {
-        for (const QQmlError& w : list)
-            warnings.append(w.toString());
-    });
-    collected = &warnings;
-    nextHandler = qInstallMessageHandler(collect);
+    QmlWarnings warnings(engine);
 
     int files = 0;
     QDirIterator it(moduleFolder, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
@@ -91,12 +71,10 @@ TEST(SkinsLoad, EveryFileOfTheModuleLoadsWithoutAWarning)
         QCoreApplication::processEvents();
         object.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(warnings.isEmpty()) << path.toStdString() << ":\n" << warnings.join('\n').toStdString();
+        EXPECT_TRUE(warnings.empty()) << path.toStdString() << ":\n" << warnings.text();
         warnings.clear();
         ++files;
     }
-    qInstallMessageHandler(nextHandler);
-    collected = nullptr;
     EXPECT_GT(files, 0) << "the module's files were not found";
 }
 

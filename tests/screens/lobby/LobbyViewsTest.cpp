@@ -4,6 +4,7 @@
 #include "core/sounds/SSounds.h"
 #include "screens/settings/GSettings.h"
 #include "skins/Look.h"
+#include "support/QmlWarnings.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -13,45 +14,26 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QStringList* collected = nullptr;
-QtMessageHandler nextHandler = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const QByteArray category(context.category ? context.category : "");
-    if (collected && type != QtDebugMsg && type != QtInfoMsg
-        && (category == "qml" || category == "js" || category.startsWith("qt.qml")))
-        collected->append(message);
-    nextHandler(type, context, message);
-}
-
 /// The views of the lobby and its panels, made in an engine of their own over the
 /// fixture's client; every warning they give fails the test.
 class LobbyViews : public LobbyTest {
 protected:
     QQmlEngine engine;
-    QStringList warnings;
+    std::unique_ptr<QmlWarnings> warnings;
 
     void SetUp() override
     {
         LobbyTest::SetUp();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         installLook(engine);
-        engine.setOutputWarningsToStandardError(false);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-            for (const QQmlError& w : list)
-                warnings.append(w.toString());
-        });
-        collected = &warnings;
-        nextHandler = qInstallMessageHandler(collect);
+        warnings = std::make_unique<QmlWarnings>(engine);
     }
 
     void TearDown() override
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qInstallMessageHandler(nextHandler);
-        collected = nullptr;
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+        EXPECT_TRUE(warnings->empty()) << warnings->text();
+        warnings.reset();
         LobbyTest::TearDown();
     }
 
