@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/Snapshot.h"
+
 #include <QImage>
 #include <QPointF>
 
@@ -33,6 +35,9 @@ public:
     /// The system took the touch away.
     virtual void touchCancel() = 0;
     virtual void keyDown(int keyCode) = 0;
+
+    /// What can be seen now; false when no board is under way.
+    virtual bool snapshot(Snapshot& out) const = 0;
 };
 
 } // namespace board
