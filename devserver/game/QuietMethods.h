@@ -5,8 +5,8 @@
 namespace devserver {
 
 /// Calls whose answer the client never reads: remote log lines, the chosen language,
-/// notification receipts and the friends who play too. They are answered with true all the same, since only
-/// an answer lets the client forget the call it keeps for it.
+/// notification receipts and the friends who play too. They are answered with true
+/// all the same, since only an answer lets the client forget the call it keeps for it.
 void addQuietMethods(Dispatcher& dispatcher);
 
 } // namespace devserver
