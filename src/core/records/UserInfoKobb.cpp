@@ -39,6 +39,21 @@ QString UserInfoKobb::getGuestNameFromId(double uid)
     return SLocals::getInstance().text("guest") + digits.right(4);
 }
 
+void UserInfoKobb::followLanguage(bool follow)
+{
+    // A guest's name is made of a text, so it changes with the language; a name the
+    // server gave stays as it is.
+    if (follow == bool(languageWatch_))
+        return;
+    if (!follow) {
+        disconnect(languageWatch_);
+        languageWatch_ = {};
+        return;
+    }
+    languageWatch_ = connect(
+        &SLocals::getInstance(), &SLocals::change, this, [this] { setName(getGuestNameFromId(uid())); });
+}
+
 void UserInfoKobb::setObj(const QJsonValue& object)
 {
     using namespace payload;
@@ -53,10 +68,13 @@ void UserInfoKobb::setData(double uid, const QString& name, const QString& photo
     const QString prefix = Hub::running().app().social().name();
     if (!socialId.isEmpty() && socialId.startsWith(prefix))
         setSocId(socialId.mid(prefix.size()));
-    if (!name.isEmpty())
+    if (!name.isEmpty()) {
         setName(name);
-    else if (isGuest())
+        followLanguage(false);
+    } else if (isGuest()) {
         setName(getGuestNameFromId(this->uid()));
+        followLanguage(true);
+    }
     if (!photo.isEmpty())
         setPhoto(photo);
     else if (this->photo().isEmpty() && isGuest())

@@ -109,6 +109,7 @@ private:
     /// Starts or stops a countdown to end; returns whether the flag it drives is on.
     bool countDownTo(Timer& timer, const QDateTime& end);
     void setTimeVIP(double v) { assign(timeVIP_, v, this, &UserInfoKobb::timeVIPChanged); }
+    void followLanguage(bool follow);
 
     int money_ = 0;
     int tournamentMoney_ = 0;
@@ -125,4 +126,5 @@ private:
     ObservableList<Rank> acRanks_;
     Timer timerVIP_;
     Timer timerMultiplier_;
+    QMetaObject::Connection languageWatch_;
 };

@@ -1,3 +1,4 @@
+#include "core/records/UserInfoKobb.h"
 #include "core/texts/TextsFixture.h"
 
 #include <QSignalSpy>
@@ -63,6 +64,20 @@ TEST_F(Texts, SwitchingLanguagesKeepsWhatTheNewFileLacks)
     EXPECT_EQ(text("popUpShopTitle"), "Shop EN");
     EXPECT_EQ(text("buttonOk"), "Хорошо");
     EXPECT_EQ(text("buttonCancel"), "Cancel");
+}
+
+TEST_F(Texts, AGuestsNameFollowsTheLanguageAndAGivenNameStays)
+{
+    loadList();
+    UserInfoKobb guest(1234);
+    UserInfoKobb named(5678, "Ann");
+    applyFile("ru_RU", "<r><guest>Гость</guest></r>");
+    EXPECT_EQ(guest.name(), "Гость1234");
+    EXPECT_EQ(named.name(), "Ann");
+    // Once the server names the guest, the language no longer touches it.
+    guest.setData(1234, "Bob");
+    applyFile("en_US", "<r><guest>Guest</guest></r>");
+    EXPECT_EQ(guest.name(), "Bob");
 }
 
 TEST_F(Texts, FileIsRetriedEveryFiveSecondsUntilItArrives)
