@@ -9,48 +9,12 @@
 #include "core/texts/SLocals.h"
 
 SPopUps::SPopUps(Hub& hub)
-    : hub_(hub)
+    : PopUpQueue(hub, nextAfterPush, nextAfterRemoval)
 { }
 
-SPopUps::~SPopUps()
-{
-    hub_.clock().cancel(next_);
-    disconnect(followSize_);
-}
+SPopUps::~SPopUps() { disconnect(followSize_); }
 
-std::shared_ptr<PopUp> SPopUps::push(std::shared_ptr<PopUp> popUp)
-{
-    if (!popUp)
-        return popUp;
-    list_.push_back(popUp);
-    emit lengthChanged();
-    if (!selectedItem_)
-        scheduleNext(nextAfterPush);
-    return popUp;
-}
-
-void SPopUps::scheduleNext(Clock::Ms delay)
-{
-    hub_.clock().cancel(next_);
-    next_ = hub_.clock().after(delay, this, [this] {
-        if (!list_.empty())
-            setSelectedItem(list_.front());
-    });
-}
-
-void SPopUps::setSelectedItem(const std::shared_ptr<PopUp>& popUp)
-{
-    if (popUp == selectedItem_)
-        return;
-    if (selectedItem_)
-        takeOut(selectedItem_.get(), true);
-    selectedItem_ = popUp;
-    emit selectedItemChanged();
-    if (popUp)
-        show(*popUp);
-}
-
-void SPopUps::show(PopUp& popUp)
+void SPopUps::presented(PopUp& popUp)
 {
     if (popUp.visible())
         SSounds::getInstance().play(QStringLiteral("popUp"));
@@ -64,6 +28,8 @@ void SPopUps::show(PopUp& popUp)
     SPopUpsSmall::getInstance().renew();
     SPopUpsSmall2::getInstance().renew();
 }
+
+void SPopUps::leaving(const std::shared_ptr<PopUp>&) { disconnect(followSize_); }
 
 double SPopUps::mobileFactor(const PopUp& popUp) const
 {
@@ -86,59 +52,6 @@ void SPopUps::centerPopUp(PopUp& popUp)
     popUp.setPosition(
         screen.width() / 2.0 - popUp.width() * s / 2, screen.height() / 2.0 - popUp.height() * s / 2);
     popUp.overridePosition();
-}
-
-bool SPopUps::takeOut(const PopUp* popUp, bool close)
-{
-    auto it = std::find_if(list_.begin(), list_.end(), [&](const auto& p) { return p.get() == popUp; });
-    if (it == list_.end())
-        return false;
-    std::shared_ptr<PopUp> kept = *it;
-    list_.erase(it);
-    if (selectedItem_.get() == popUp) {
-        disconnect(followSize_);
-        selectedItem_.reset();
-        emit selectedItemChanged();
-        kept->hidden();
-    }
-    emit lengthChanged();
-    // Out of the list before its close runs, so that a close that asks to be removed
-    // again changes nothing.
-    if (close)
-        kept->close();
-    releaseLater(hub_.clock(), this, std::move(kept));
-    return true;
-}
-
-void SPopUps::remove(const PopUp* popUp, bool close)
-{
-    if (takeOut(popUp, close))
-        scheduleNext(nextAfterRemoval);
-}
-
-void SPopUps::removeAll(bool close)
-{
-    while (!list_.empty())
-        takeOut(list_.front().get(), close);
-    hub_.clock().cancel(next_);
-}
-
-void SPopUps::removeByClass(const PopUpClass& cls)
-{
-    bool any = false;
-    // Closing one may queue others: walk a snapshot.
-    const auto snapshot = list_;
-    for (const auto& p : snapshot) {
-        if (cls.isInstance(p.get()))
-            any = takeOut(p.get(), true) || any;
-    }
-    if (any)
-        scheduleNext(nextAfterRemoval);
-}
-
-bool SPopUps::hasClass(const PopUpClass& cls) const
-{
-    return std::any_of(list_.begin(), list_.end(), [&](const auto& p) { return cls.isInstance(p.get()); });
 }
 
 std::shared_ptr<MessageBox> SPopUps::dialog(const PopUpClass& cls, const QString& text, DialogOptions options)
@@ -223,7 +136,7 @@ void SPopUps::pushGroupRooms()
         push(rooms.make());
 }
 
-void SPopUps::storeCurrentPopUp() { storedClass_ = selectedItem_ ? selectedItem_->metaObject() : nullptr; }
+void SPopUps::storeCurrentPopUp() { storedClass_ = selectedItem() ? selectedItem()->metaObject() : nullptr; }
 
 void SPopUps::restoreStoredPopUp()
 {

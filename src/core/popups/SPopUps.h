@@ -2,6 +2,7 @@
 
 #include "core/Hub.h"
 #include "core/popups/MessageBox.h"
+#include "core/popups/PopUpQueue.h"
 #include "core/registry/CC.h"
 #include "platform/Observable.h"
 
@@ -28,10 +29,8 @@ struct DialogOptions {
 /// screen, builds the standard message boxes and opens the rooms. It never drops
 /// duplicates: callers that want one of a kind ask hasClass first. What lies under
 /// the pop-up and takes no input is the view's.
-class SPopUps : public QObject {
+class SPopUps : public PopUpQueue {
     Q_OBJECT
-    Q_PROPERTY(int length READ length NOTIFY lengthChanged)
-    Q_PROPERTY(PopUp* selectedItem READ selectedItemObject NOTIFY selectedItemChanged)
     TESSELO_SERVICE(SPopUps)
 public:
     static constexpr auto nextAfterPush = 0ms;
@@ -46,19 +45,6 @@ public:
     explicit SPopUps(Hub& hub);
     ~SPopUps() override;
 
-    std::shared_ptr<PopUp> push(std::shared_ptr<PopUp> popUp);
-    /// Takes a queued pop-up out, closing it when asked; anything else is ignored.
-    void remove(const PopUp* popUp, bool close = false);
-    /// Empties the queue, also of what closing pop-ups push meanwhile.
-    void removeAll(bool close = false);
-    /// Takes out and closes every queued pop-up of the class, the one on screen too.
-    void removeByClass(const PopUpClass& cls);
-    bool hasClass(const PopUpClass& cls) const;
-    int length() const { return int(list_.size()); }
-    const std::shared_ptr<PopUp>& selectedItem() const { return selectedItem_; }
-    PopUp* selectedItemObject() const { return selectedItem_.get(); }
-    /// Puts a pop-up on screen at once, taking off and closing the one there.
-    void setSelectedItem(const std::shared_ptr<PopUp>& popUp);
     /// Places a pop-up at the centre of the device screen at its scale.
     void centerPopUp(PopUp& popUp);
 
@@ -80,26 +66,18 @@ public:
     const QMetaObject* selectedItemStoredClass() const { return storedClass_; }
 
 signals:
-    void lengthChanged();
-    void selectedItemChanged();
     /// A pop-up was put on screen.
     void added();
     /// A box asked for the shop on this tab; the chips economy opens it.
     void shopRequested(int tab);
 
 private:
-    void scheduleNext(Clock::Ms delay);
-    void show(PopUp& popUp);
+    void presented(PopUp& popUp) override;
+    void leaving(const std::shared_ptr<PopUp>& popUp) override;
     double mobileFactor(const PopUp& popUp) const;
-    /// Takes a pop-up out; false when it was not queued.
-    bool takeOut(const PopUp* popUp, bool close);
     std::shared_ptr<MessageBox> alertShop(
         const char* text, const QString& icon, int tab, MessageBox::Callback onCancel);
 
-    Hub& hub_;
-    std::deque<std::shared_ptr<PopUp>> list_;
-    std::shared_ptr<PopUp> selectedItem_;
     QMetaObject::Connection followSize_;
-    Clock::Handle next_ = 0;
     const QMetaObject* storedClass_ = nullptr;
 };

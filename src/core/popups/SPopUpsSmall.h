@@ -2,6 +2,7 @@
 
 #include "core/Hub.h"
 #include "core/popups/GroupPopUpSmall.h"
+#include "core/popups/PopUpQueue.h"
 #include "core/registry/CC.h"
 
 #include <QObject>
@@ -13,10 +14,8 @@
 /// first out, the next 0.2 s after a push onto an empty layer or a removal. It decides
 /// which toast is on screen; the application's hooks put it on the layer and place it.
 /// Without them the queue shows the toast itself, over everything (ownLayer).
-class ToastQueue : public QObject {
+class ToastQueue : public PopUpQueue {
     Q_OBJECT
-    Q_PROPERTY(int length READ length NOTIFY lengthChanged)
-    Q_PROPERTY(PopUp* selectedItem READ selectedItemObject NOTIFY selectedItemChanged)
     Q_PROPERTY(bool ownLayer READ ownLayer NOTIFY selectedItemChanged)
 public:
     enum class Layer { One, Two };
@@ -24,31 +23,16 @@ public:
     static constexpr auto nextToast = 200ms;
 
     ToastQueue(Hub& hub, Layer layer);
-    ~ToastQueue() override;
 
-    std::shared_ptr<PopUp> push(std::shared_ptr<PopUp> toast);
-    /// Takes a toast of this queue out, closing it when asked; others are ignored.
-    void remove(const PopUp* toast, bool close = false);
-    /// Empties the queue without closing its toasts.
-    void removeAll();
-    void removeByClass(const PopUpClass& cls);
-    bool hasClass(const PopUpClass& cls) const;
     /// Brings a toast that the queue shows itself back above a modal pop-up.
     void renew();
     /// Places the toast on screen; nothing without one.
     void updatePosition();
 
-    int length() const { return int(list_.size()); }
-    const std::shared_ptr<PopUp>& selectedItem() const { return selectedItem_; }
-    PopUp* selectedItemObject() const { return selectedItem_.get(); }
-    /// Shows the given toast, taking off and closing the one on screen.
-    void setSelectedItem(const std::shared_ptr<PopUp>& toast);
     /// True while the toast on screen is shown by the queue itself.
     bool ownLayer() const { return ownLayer_; }
 
 signals:
-    void lengthChanged();
-    void selectedItemChanged();
     /// The toast the queue shows itself is to be raised above the rest.
     void renewed();
 
@@ -57,19 +41,15 @@ protected:
         const QString& image, const QString& label, GroupPopUpSmall::Callback onClick, const QString& sound);
 
 private:
-    void scheduleNext();
-    void show(const std::shared_ptr<PopUp>& toast);
-    bool takeOut(const PopUp* toast, bool close);
+    void preparing(PopUp& toast) override;
+    void presented(PopUp& toast) override;
+    void leaving(const std::shared_ptr<PopUp>& toast) override;
     bool showHook(const std::shared_ptr<PopUp>& toast);
     bool removeHook(const std::shared_ptr<PopUp>& toast);
     bool placeHook(const std::shared_ptr<PopUp>& toast);
 
-    Hub& hub_;
     Layer layer_;
-    std::deque<std::shared_ptr<PopUp>> list_;
-    std::shared_ptr<PopUp> selectedItem_;
     bool ownLayer_ = false;
-    Clock::Handle next_ = 0;
 };
 
 /// Layer 1: notices of the chips economy. Its toast follows the global state between
