@@ -1,0 +1,218 @@
+#include "board/physics/World.h"
+
+#include "board/physics/Units.h"
+
+#include <algorithm>
+
+namespace board {
+
+namespace {
+
+// Measured to let piles settle and flung tiles stay inside: four sub-steps a step with
+// this many solver iterations.
+constexpr int subSteps = 4;
+constexpr int velocityIterations = 20;
+constexpr int positionIterations = 4;
+
+// Tiles are glass-like; the numbers are in the solver's own units.
+constexpr float tileDensity = 20; // kg/m^2
+constexpr float tileFriction = 0.4f;
+constexpr float tileRestitution = 0.3f; // above the solver's 1 m/s threshold
+// Every tile moves through a viscous medium wherever it is.
+constexpr float fluidDamping = 2; // 1/s, both linear and angular
+// The solver keeps a skin around each box; a tile's core is that much smaller.
+constexpr double tileSkin = 0.5; // units
+
+// The border: a floor across the stage's bottom edge and two walls that rise well above
+// it, thick enough that a tile at full speed cannot pass, their faces set back by the
+// same skin.
+constexpr double borderThickness = 500; // units
+constexpr double borderInset = 0.5; // units
+constexpr double borderStrip = 1; // units, the visible width of each border strip
+constexpr double wallRise = 9 * World::stageHeight; // units above the stage's top
+constexpr float floorFriction = 1;
+constexpr float wallFriction = 0;
+constexpr std::uint16_t borderGroup = 1;
+constexpr std::uint16_t everyGroup = 0xFFFF;
+
+// The finger's pull: stiff and critically damped, strong enough to lift a pile.
+constexpr float dragFrequency = 100; // Hz
+constexpr float dragDampingRatio = 1;
+constexpr float dragMaxForce = 40000; // N
+
+QPointF onStage(QPointF point)
+{
+    return {std::clamp(point.x(), 0.0, World::stageWidth), std::clamp(point.y(), 0.0, World::stageHeight)};
+}
+
+} // namespace
+
+World::World() { rebuild(); }
+
+World::~World() = default;
+
+void World::rebuild()
+{
+    dragJoint_ = nullptr;
+    dragged_ = nullptr;
+    bodies_.clear();
+    world_ = std::make_unique<b2World>(units::toMetres({0, gravity}));
+    buildBorder();
+    steps_ = 0;
+}
+
+void World::buildBorder()
+{
+    b2BodyDef def;
+    ground_ = world_->CreateBody(&def);
+    const auto addBox = [this](QPointF topLeft, QPointF bottomRight, float friction) {
+        const QPointF centre = (topLeft + bottomRight) / 2;
+        const QPointF half = (bottomRight - topLeft) / 2;
+        b2PolygonShape box;
+        box.SetAsBox(static_cast<float>(half.x() / units::perMetre),
+            static_cast<float>(half.y() / units::perMetre), units::toMetres(centre), 0);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.friction = friction;
+        fixture.filter.categoryBits = borderGroup;
+        fixture.filter.maskBits = everyGroup;
+        ground_->CreateFixture(&fixture);
+    };
+    const double floorFace = stageHeight - borderStrip + borderInset;
+    const double leftFace = borderStrip - borderInset;
+    const double rightFace = stageWidth - borderStrip + borderInset;
+    const double bottom = floorFace + borderThickness;
+    // The floor runs under both walls, so that no corner leaves a gap.
+    addBox({leftFace - borderThickness, floorFace}, {rightFace + borderThickness, bottom}, floorFriction);
+    addBox({leftFace - borderThickness, -wallRise}, {leftFace, bottom}, wallFriction);
+    addBox({rightFace, -wallRise}, {rightFace + borderThickness, bottom}, wallFriction);
+}
+
+Body* World::addTile(const TileBodyDef& def)
+{
+    b2BodyDef bodyDef;
+    bodyDef.type = b2_dynamicBody;
+    bodyDef.position = units::toMetres(def.position);
+    bodyDef.angle = static_cast<float>(def.angle);
+    bodyDef.linearDamping = fluidDamping;
+    bodyDef.angularDamping = fluidDamping;
+    bodyDef.gravityScale = def.cancelWeight ? 0.0f : 1.0f;
+    bodyDef.enabled = def.inWorld;
+    b2Body* body = world_->CreateBody(&bodyDef);
+
+    const double halfWidth = Body::boxWidth / 2 * def.scale - tileSkin;
+    const double halfLength = Body::boxLength / 2 * def.scale - tileSkin;
+    b2PolygonShape box;
+    box.SetAsBox(
+        static_cast<float>(halfWidth / units::perMetre), static_cast<float>(halfLength / units::perMetre));
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.density = tileDensity;
+    fixture.friction = tileFriction;
+    fixture.restitution = tileRestitution;
+    fixture.filter.categoryBits = def.group;
+    fixture.filter.maskBits = def.mask;
+    body->CreateFixture(&fixture);
+
+    bodies_.push_back(std::unique_ptr<Body>(new Body(*this, body, def)));
+    return bodies_.back().get();
+}
+
+void World::remove(Body* body)
+{
+    const auto found = std::find_if(
+        bodies_.begin(), bodies_.end(), [body](const auto& held) { return held.get() == body; });
+    if (found == bodies_.end())
+        return;
+    if (dragged_ == body)
+        dragEnd();
+    world_->DestroyBody(body->body_);
+    bodies_.erase(found);
+}
+
+bool World::resting() const
+{
+    return std::none_of(bodies_.begin(), bodies_.end(), [](const auto& body) { return body->awake(); });
+}
+
+void World::step()
+{
+    ++steps_;
+    // Nothing moves, and the solver would only walk its lists to find that out.
+    if (resting())
+        return;
+    const float subStep = static_cast<float>(stepTime / subSteps);
+    for (int i = 0; i < subSteps; ++i) {
+        if (dragJoint_) {
+            const double travelled = (i + 1.0) / subSteps;
+            dragJoint_->SetTarget(units::toMetres(dragFrom_ + (dragTo_ - dragFrom_) * travelled));
+        }
+        for (const auto& body : bodies_) {
+            if (!body->awake())
+                continue;
+            if (body->slotEnabled())
+                body->pullToSlot();
+            body->capSpeed();
+        }
+        world_->Step(subStep, velocityIterations, positionIterations);
+    }
+    for (const auto& body : bodies_)
+        if (body->awake())
+            body->capSpeed();
+    dragFrom_ = dragTo_;
+}
+
+std::vector<Body*> World::bodiesAt(QPointF point) const
+{
+    std::vector<Body*> found;
+    for (const auto& body : bodies_)
+        if (body->inWorld() && body->contains(point))
+            found.push_back(body.get());
+    return found;
+}
+
+void World::dragStart(Body* body, QPointF finger)
+{
+    dragEnd();
+    if (!body || !body->inWorld())
+        return;
+    b2MouseJointDef def;
+    def.bodyA = ground_;
+    def.bodyB = body->body_;
+    // The joint keeps the touched point in the body's frame from here on.
+    def.target = units::toMetres(finger);
+    def.maxForce = dragMaxForce;
+    b2LinearStiffness(def.stiffness, def.damping, dragFrequency, dragDampingRatio, def.bodyA, def.bodyB);
+    // The border belongs to the ground: without this the dragged body would pass into it.
+    def.collideConnected = true;
+    dragJoint_ = static_cast<b2MouseJoint*>(world_->CreateJoint(&def));
+    dragged_ = body;
+    dragFrom_ = dragTo_ = onStage(finger);
+    dragJoint_->SetTarget(units::toMetres(dragTo_));
+    body->body_->SetAwake(true);
+}
+
+void World::dragMove(QPointF finger)
+{
+    if (!dragJoint_)
+        return;
+    dragTo_ = onStage(finger);
+    // A body held still may have gone to sleep; the step must see it move again.
+    dragged_->body_->SetAwake(true);
+}
+
+void World::dragEnd()
+{
+    if (dragJoint_)
+        world_->DestroyJoint(dragJoint_);
+    dragJoint_ = nullptr;
+    dragged_ = nullptr;
+}
+
+int World::awakeCount() const
+{
+    return static_cast<int>(
+        std::count_if(bodies_.begin(), bodies_.end(), [](const auto& body) { return body->awake(); }));
+}
+
+} // namespace board
