@@ -82,12 +82,10 @@ bool Chain::undo(const Undo& undo)
         table_.pop_front();
     else
         table_.pop_back();
-    const int leftState = left_.state;
-    const int rightState = right_.state;
+    // The layout states go back too: an end left "turned" after its turning tile was
+    // taken back would lay its next tiles across the first row.
     left_ = undo.left;
     right_ = undo.right;
-    left_.state = leftState;
-    right_.state = rightState;
     return true;
 }
 

@@ -88,15 +88,15 @@ public:
     /// What a placement changed, to take it back when the server refuses it.
     struct Undo {
         ChainRecord record;
-        /// The ends as they were; their layout states are not taken back.
+        /// The ends as they were.
         ChainEnd left, right;
     };
     /// Lays a record made by one of the targets. A value outside 0 to 6, a full chain
     /// or a first tile that is not a first-tile record is a programming error: it throws
     /// and leaves the chain as it was.
     Undo place(const ChainRecord& record);
-    /// Takes the placement back: the record leaves its end and both ends get their
-    /// digits and anchors back, keeping their states. False, changing nothing, when that
+    /// Takes the placement back: the record leaves its end and both ends are as they
+    /// were before it, layout states included. False, changing nothing, when that
     /// end no longer holds the record.
     bool undo(const Undo& undo);
 

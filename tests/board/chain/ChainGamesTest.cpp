@@ -228,23 +228,15 @@ private:
         lay(hand, index, *record);
     }
 
-    // The server refuses the move: taken back, the chain is as it was but for the
-    // layout states, which stay.
+    // The server refuses the move: taken back, the chain is exactly as it was.
     void expectRefusalUndone(const ChainRecord& record) const
     {
         Chain refused = chain_;
         const Chain::Undo undo = refused.place(record);
         ASSERT_TRUE(refused.undo(undo));
         EXPECT_EQ(refused.table(), chain_.table());
-        const std::pair<ChainEnd, ChainEnd> ends[]
-            = {{refused.left(), chain_.left()}, {refused.right(), chain_.right()}};
-        for (const auto& [after, before] : ends) {
-            EXPECT_EQ(after.digit, before.digit);
-            EXPECT_EQ(after.cross, before.cross);
-            EXPECT_EQ(after.inLine, before.inLine);
-            EXPECT_EQ(after.turn3, before.turn3);
-            EXPECT_EQ(after.turn4, before.turn4);
-        }
+        EXPECT_EQ(refused.left(), chain_.left());
+        EXPECT_EQ(refused.right(), chain_.right());
     }
 
     void opponent(std::vector<Tile>& hand, std::size_t index)

@@ -357,7 +357,7 @@ TEST_F(ChainTest, ReplayNeverTurns)
     EXPECT_EQ(chain.replayTarget(1, 0, true).x, chain.left().inLine.x());
 }
 
-TEST_F(ChainTest, UndoRestoresDigitsAndAnchorsButNotStates)
+TEST_F(ChainTest, UndoRestoresBothEndsAsTheyWere)
 {
     opponent(0, 1);
     for (int value = 1; value < 5; ++value)
@@ -370,13 +370,9 @@ TEST_F(ChainTest, UndoRestoresDigitsAndAnchorsButNotStates)
 
     EXPECT_TRUE(chain.undo(undo));
     EXPECT_EQ(chain.table(), table);
-    EXPECT_EQ(chain.left().digit, left.digit);
-    EXPECT_EQ(chain.right().digit, right.digit);
-    EXPECT_EQ(chain.right().cross, right.cross);
-    EXPECT_EQ(chain.right().turn4, right.turn4);
-    EXPECT_EQ(chain.left().inLine, left.inLine);
-    EXPECT_EQ(chain.left().state, ChainEnd::mayTurn);
-    EXPECT_EQ(chain.right().state, ChainEnd::mayTurn);
+    // Digits, anchors and layout states: the refused tile left no trace.
+    EXPECT_EQ(chain.left(), left);
+    EXPECT_EQ(chain.right(), right);
 
     // Used once, the record no longer lies at its end.
     EXPECT_FALSE(chain.undo(undo));
