@@ -23,7 +23,7 @@ constexpr int shadowIndexWhenMade = 2;
 constexpr int shadowIndexInContainer = 1;
 constexpr double scaleProbe = 100;
 
-bool acceptValues(int n1, int n2, const char* where)
+bool acceptValues(int n1, int n2, [[maybe_unused]] const char* where)
 {
     const bool ok = pips::inRange(n1) && pips::inRange(n2);
     Q_ASSERT_X(ok, where, "tile value outside 0 to 6");
