@@ -241,14 +241,11 @@ void Driver::type(const QString& text)
 
 void Driver::board()
 {
-    QQuickItem* item = scene::firstShown(find(QStringLiteral("board")));
-    QVariantMap state;
-    if (!item || item->metaObject()->indexOfMethod("driveState()") < 0
-        || !QMetaObject::invokeMethod(item, "driveState", Q_RETURN_ARG(QVariantMap, state)))
+    std::optional<QJsonObject> seen = window_ ? scene::board(window_->contentItem()) : std::nullopt;
+    if (!seen)
         return fail(QStringLiteral("no board"));
-    QJsonObject reply = QJsonObject::fromVariantMap(state);
-    reply.insert("ok", true);
-    answer(reply);
+    seen->insert("ok", true);
+    answer(*seen);
 }
 
 void Driver::shot(const QString& file)

@@ -27,12 +27,11 @@ class QSocketNotifier;
 ///   type TEXT                    the text as key strokes
 ///   drag X1 Y1 X2 Y2             press, moves over some frames, release (window pixels)
 ///   texts PATH                   "texts": the visible texts under the item
-///   board                        the state of the board, from the item named "board"
+///   board                        what a player sees of the shown board, in window pixels
 ///   shot FILE                    the window as a PNG
 ///   quit
 ///
-/// The board answers through an invokable driveState() of the item named "board"
-/// returning a map; until there is one, "board" answers "no board".
+/// Until a board is shown and under way, "board" answers "no board".
 class Driver : public QObject {
     Q_OBJECT
 public:

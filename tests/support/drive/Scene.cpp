@@ -1,5 +1,10 @@
 #include "Scene.h"
 
+#include "board/Snapshot.h"
+#include "board/Stage.h"
+#include "board/view/BoardItem.h"
+
+#include <QJsonArray>
 #include <QMetaObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -112,6 +117,41 @@ double shiftInto(double low, double high, double extent)
     return 0;
 }
 
+void boardItems(QQuickItem* from, QList<QQuickItem*>& out)
+{
+    if (qobject_cast<board::BoardItem*>(from))
+        out << from;
+    for (QQuickItem* child : from->childItems())
+        boardItems(child, out);
+}
+
+QJsonArray pair(std::pair<int, int> values) { return {values.first, values.second}; }
+
+QJsonObject tileEntry(const board::BoardItem& item, const board::Snapshot::Tile& tile, bool withValues)
+{
+    // Whole pixels, as the driver's drag takes them.
+    const QPoint at = item.toWindow(tile.position).toPoint();
+    QJsonObject out{{"x", at.x()}, {"y", at.y()}};
+    if (withValues)
+        out.insert("tile", tile.values ? QJsonValue(pair(*tile.values)) : QJsonValue(QJsonValue::Null));
+    return out;
+}
+
+QJsonArray tileList(
+    const board::BoardItem& item, const std::vector<board::Snapshot::Tile>& list, bool withValues)
+{
+    QJsonArray out;
+    for (const auto& tile : list)
+        out.append(tileEntry(item, tile, withValues));
+    return out;
+}
+
+QJsonObject point(const board::BoardItem& item, QPointF boardPoint)
+{
+    const QPoint at = item.toWindow(boardPoint).toPoint();
+    return {{"x", at.x()}, {"y", at.y()}};
+}
+
 void collectTexts(const QQuickItem* item, QStringList& out)
 {
     if (!item->isVisible() || item->opacity() <= 0)
@@ -199,6 +239,30 @@ QStringList texts(const QQuickItem* item)
     if (item)
         collectTexts(item, out);
     return out;
+}
+
+std::optional<QJsonObject> board(QQuickItem* root)
+{
+    QList<QQuickItem*> found;
+    if (root)
+        boardItems(root, found);
+    const auto* item = qobject_cast<board::BoardItem*>(firstShown(found));
+    board::Snapshot seen;
+    if (!item || !item->stage() || !item->stage()->snapshot(seen))
+        return std::nullopt;
+    QJsonArray chain;
+    for (const auto& values : seen.chain)
+        chain.append(pair(values));
+    return QJsonObject{
+        {"hand", tileList(*item, seen.hand, true)},
+        {"boneyard", tileList(*item, seen.boneyard, false)},
+        {"tower", tileList(*item, seen.tower, true)},
+        {"chain", chain},
+        {"ends", QJsonObject{{"left", point(*item, seen.leftEnd)}, {"right", point(*item, seen.rightEnd)}}},
+        {"myTurn", seen.myTurn},
+        {"pulling", seen.pulling},
+        {"still", seen.still},
+    };
 }
 
 } // namespace scene

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QRectF>
 #include <QStringList>
+
+#include <optional>
 
 class QQuickItem;
 
@@ -36,5 +39,10 @@ bool scrollIntoView(QQuickItem* item);
 
 /// The texts of the visible text items at and below item, in the order of the tree.
 QStringList texts(const QQuickItem* item);
+
+/// What a player sees of the first shown board at or below root, every point in the
+/// window's pixels: "hand", "boneyard", "tower", "chain", "ends", "myTurn", "pulling",
+/// "still". None when no board is shown or none is under way.
+std::optional<QJsonObject> board(QQuickItem* root);
 
 } // namespace scene
