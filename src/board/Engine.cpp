@@ -128,6 +128,11 @@ int Engine::gameType() const { return parts_ ? parts_->board.gameType : matchGam
 
 const Chain* Engine::chain() const { return parts_ ? &parts_->chain : nullptr; }
 
+QTransform Engine::fieldToBoard() const
+{
+    return parts_ ? parts_->sprites.field.sceneTransform() : QTransform();
+}
+
 bool Engine::waiting() const { return !parts_ || parts_->match.waiting(); }
 
 void Engine::frame()

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <memory>
 #include <optional>
@@ -54,6 +55,8 @@ public:
     bool snapshot(Snapshot& out) const override;
     /// The laid chain, for checks of its layout; null before set-up.
     const Chain* chain() const;
+    /// From the chain's own units to the board's, as the camera has it now.
+    QTransform fieldToBoard() const;
     /// Where the host wants the board on its screen, read once at set-up.
     QRectF viewport() const { return viewport_; }
 

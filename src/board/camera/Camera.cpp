@@ -26,6 +26,8 @@ constexpr double friction = 0.96; // of the velocity kept each frame
 // this product of the squared velocities.
 constexpr double arrived = 5; // units
 constexpr double stopped = 0.000001;
+// Steering ends only this slow, so that the glide left dies away near the target.
+constexpr double settled = 0.1; // units a frame
 
 double wobble() { return (QRandomGenerator::global()->generateDouble() * 2 - 1) * jitter; }
 
@@ -81,7 +83,10 @@ void Camera::glide()
             // The zoom only shrinks: a target above the scale ends it where it stands.
             if (next - floatScale < zoomDone)
                 floatScale = next;
-        } else if (ghost_.alpha() == 0 && std::abs(dx) + std::abs(dy) < arrived) {
+        } else if (ghost_.alpha() == 0 && std::abs(dx) + std::abs(dy) < arrived
+            && std::abs(floatVX) + std::abs(floatVY) < settled) {
+            // Near the target is not enough: a field still moving fast would glide on
+            // well past it once it stops steering.
             floating_ = false;
         }
     }
