@@ -11,6 +11,9 @@ namespace devserver {
 
 namespace {
 
+/// A house player's pauses are a matter of seconds; an hour is plenty.
+constexpr qint64 maxPauseMs = 3'600'000;
+
 std::variant<quint16, QString> readPort(
     const QCommandLineParser& parser, const QString& name, quint16 fallback)
 {
@@ -53,6 +56,8 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
                 .arg(TESSELO_DEVSERVER_ASSETS),
             "dir", QStringLiteral(TESSELO_DEVSERVER_ASSETS)},
         {"seed", "The seed of chance in play (default: a random one, printed at start).", "n"},
+        {"house-join-ms", "How long a table waits before a house player joins it (default 3000).", "ms"},
+        {"house-move-ms", "A house player's pause before each move (default: 800 to 1500 at random).", "ms"},
     });
     if (!parser.parse(arguments))
         return parser.errorText();
@@ -80,6 +85,19 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
                 .arg(parser.value("seed"));
     } else {
         options.seed = QRandomGenerator::system()->generate64();
+    }
+    for (const auto& [name, field] : {std::pair{"house-join-ms", &Options::houseJoinMs},
+             std::pair{"house-move-ms", &Options::houseMoveMs}}) {
+        if (!parser.isSet(name))
+            continue;
+        bool ok = false;
+        const qint64 value = parser.value(name).toLongLong(&ok);
+        if (!ok || value < 0 || value > maxPauseMs)
+            return QStringLiteral("--%1 takes milliseconds from 0 to %2, not \"%3\"")
+                .arg(QString::fromLatin1(name))
+                .arg(maxPauseMs)
+                .arg(parser.value(name));
+        options.*field = value;
     }
     if (options.dataDir.isEmpty() || options.filesDir.isEmpty())
         return QStringLiteral("--data-dir and --files need a folder");

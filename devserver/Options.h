@@ -16,6 +16,10 @@ struct Options {
     QString filesDir;
     QString assetsDir;
     quint64 seed = 0;
+    /// How long a client's table waits before a house player sits down at it.
+    qint64 houseJoinMs = 3000;
+    /// A house player's pause before each move; below 0, a pause drawn from 800 to 1500 ms.
+    qint64 houseMoveMs = -1;
 
     /// The options, or one line that says what is wrong. --help prints the usage and
     /// ends the program.

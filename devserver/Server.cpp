@@ -15,11 +15,17 @@ Server::Server(Options options, QObject* parent)
     : QObject(parent)
     , options_(std::move(options))
     , world_(options_.seed)
-    , dispatcher_(world_.players)
+    , dispatcher_(world_.players, world_.sessions)
 {
     addLoginMethods(dispatcher_, world_);
     addQuietMethods(dispatcher_);
     addLobbyMethods(dispatcher_, world_, this);
+    HousePace pace;
+    if (options_.houseMoveMs >= 0)
+        pace.moveLow = pace.moveHigh = std::chrono::milliseconds(options_.houseMoveMs);
+    referee_ = std::make_unique<Referee>(dispatcher_, world_, scheduler_, pace);
+    rooms_ = std::make_unique<Rooms>(
+        dispatcher_, world_, scheduler_, *referee_, std::chrono::milliseconds(options_.houseJoinMs));
     keepAlive_.setInterval(keepAlivePeriod);
     connect(&keepAlive_, &QTimer::timeout, this, &Server::keepAlive);
 }

@@ -2,6 +2,9 @@
 
 #include "Options.h"
 #include "game/Dispatcher.h"
+#include "game/Referee.h"
+#include "game/Rooms.h"
+#include "game/Scheduler.h"
 #include "game/World.h"
 #include "transport/Certificate.h"
 #include "transport/FileHost.h"
@@ -38,6 +41,11 @@ private:
     Options options_;
     World world_;
     Dispatcher dispatcher_;
+    QtScheduler scheduler_;
+    // Made after the lobby's news, whose messages come first after a login; declared
+    // before the listeners, so that sockets closing on the way down still find them.
+    std::unique_ptr<Referee> referee_;
+    std::unique_ptr<Rooms> rooms_;
     std::optional<TlsIdentity> identity_;
     std::unique_ptr<GameSocket> gameSocket_;
     std::unique_ptr<PollHost> pollHost_;

@@ -15,6 +15,11 @@ void Dispatcher::after(const QString& method, Follower follower)
     followers_[method].push_back(std::move(follower));
 }
 
+void Dispatcher::amend(const QString& method, Amender amender)
+{
+    amenders_[method].push_back(std::move(amender));
+}
+
 bool Dispatcher::handle(Peer& peer, const QByteArray& text)
 {
     QJsonParseError error;
@@ -33,12 +38,20 @@ bool Dispatcher::handle(Peer& peer, const QByteArray& text)
         return true;
     }
     Player* player = players_.find(peer.playerId());
+    const QJsonArray params = request.value("params").toArray();
+    const Sessions::Hold hold(sessions_);
     Reply reply;
     if (found->access == Access::Player && !player) {
         reply = Reply::fail(ErrorCode::UnknownToken, incorrectAuthToken);
     } else {
         Context context{peer, player};
-        reply = found->handler(context, request.value("params").toArray());
+        reply = found->handler(context, params);
+        const auto amenders = amenders_.constFind(method);
+        if (reply.kind == Reply::Kind::Result && amenders != amenders_.constEnd()) {
+            Context now{peer, players_.find(peer.playerId())};
+            for (const Amender& amender : *amenders)
+                amender(now, params, reply);
+        }
     }
     if (answers && reply.kind != Reply::Kind::None)
         peer.deliver(replyEnvelope(id, reply));
@@ -47,7 +60,7 @@ bool Dispatcher::handle(Peer& peer, const QByteArray& text)
     if (followers != followers_.constEnd()) {
         Context now{peer, players_.find(peer.playerId())};
         for (const Follower& follower : *followers)
-            follower(now, request.value("params").toArray(), reply);
+            follower(now, params, reply);
     }
     return true;
 }

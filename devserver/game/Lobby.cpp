@@ -70,6 +70,19 @@ QJsonObject LobbyNews::profile(const Player& player)
     };
 }
 
+QJsonObject LobbyNews::seatProfile(const Player& player)
+{
+    QJsonObject seat = profile(player);
+    seat.insert(QStringLiteral("vip"), player.isVip());
+    return seat;
+}
+
+QJsonObject LobbyNews::moneyMessage(const Player& player)
+{
+    return serverMessage(QStringLiteral("updateMoney"),
+        {QJsonObject{{"money", player.money}, {"entry_count", player.entryCount}}});
+}
+
 std::vector<QJsonObject> LobbyNews::afterLogin(const Player& player) const
 {
     const QJsonArray vip = player.vipUntil.isValid() && player.vipUntil > QDateTime::currentDateTimeUtc()
@@ -79,8 +92,7 @@ std::vector<QJsonObject> LobbyNews::afterLogin(const Player& player) const
     return {
         serverMessage(
             QStringLiteral("setOnlineUsers"), {online_.value(int(world_.sessions.online().size()))}),
-        serverMessage(QStringLiteral("updateMoney"),
-            {QJsonObject{{"money", player.money}, {"entry_count", player.entryCount}}}),
+        moneyMessage(player),
         serverMessage(QStringLiteral("updateVIP"), vip),
         serverMessage(QStringLiteral("haveFreeGifts"), {player.freeGifts}),
         serverMessage(QStringLiteral("setMyRanks"),

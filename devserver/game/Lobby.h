@@ -44,6 +44,10 @@ public:
 
     /// The profile of a player as "getUserInfo" answers it.
     static QJsonObject profile(const Player& player);
+    /// The profile with the VIP flag, as tables and games name their players.
+    static QJsonObject seatProfile(const Player& player);
+    /// "updateMoney": the balance as the client reads its chips.
+    static QJsonObject moneyMessage(const Player& player);
     /// The messages that follow a login, in the order they are sent.
     std::vector<QJsonObject> afterLogin(const Player& player) const;
 

@@ -60,6 +60,14 @@ Player* Players::social(const QString& socialId, const QString& accessKey)
     return &player;
 }
 
+Player& Players::house(const QString& name)
+{
+    Player& player = make();
+    player.name = name;
+    player.house = true;
+    return player;
+}
+
 Player* Players::byToken(const QString& token) { return find(byToken_.value(token)); }
 
 int Players::countAbove(int elo) const

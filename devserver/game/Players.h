@@ -33,6 +33,10 @@ struct Player {
     QDateTime vipUntil;
     int freeGifts = 0;
     int elo = startingElo;
+    /// One of the server's own players, who fill tables and play without a client.
+    bool house = false;
+
+    bool isVip() const { return vipUntil.isValid() && vipUntil > QDateTime::currentDateTimeUtc(); }
 };
 
 /// Every player this run has seen, in memory, found by id, login token, device token
@@ -47,6 +51,8 @@ public:
     /// differs from the one the id first came with.
     Player* social(const QString& socialId, const QString& accessKey);
     Player* byToken(const QString& token);
+    /// A new house player, who has no device, social id or known token.
+    Player& house(const QString& name);
     Player* find(qint64 id);
     /// How many players are stronger than this playing strength.
     int countAbove(int elo) const;

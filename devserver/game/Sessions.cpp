@@ -6,6 +6,27 @@
 
 namespace devserver {
 
+Sessions::Hold::Hold(Sessions& sessions)
+    : sessions_(sessions)
+{
+    ++sessions_.holds_;
+}
+
+Sessions::Hold::~Hold()
+{
+    if (sessions_.holds_ > 1) {
+        --sessions_.holds_;
+        return;
+    }
+    // Still held while the queue empties: what a delivery causes waits behind the rest.
+    while (!sessions_.held_.empty()) {
+        const auto [playerId, message] = sessions_.held_.front();
+        sessions_.held_.pop_front();
+        sessions_.deliver(playerId, message);
+    }
+    --sessions_.holds_;
+}
+
 void Sessions::attach(Peer& peer, qint64 playerId)
 {
     detach(peer);
@@ -20,11 +41,33 @@ void Sessions::detach(Peer& peer)
     if (it == sockets_.end())
         return;
     it->second.erase(&peer);
-    if (it->second.empty())
-        sockets_.erase(it);
+    if (!it->second.empty())
+        return;
+    sockets_.erase(it);
+    tellIfOffline(peer.playerId());
+}
+
+bool Sessions::isOnline(qint64 playerId) const
+{
+    return sockets_.contains(playerId) || mailboxes_.contains(playerId);
+}
+
+void Sessions::tellIfOffline(qint64 playerId)
+{
+    if (offline_ && !isOnline(playerId))
+        offline_(playerId);
 }
 
 void Sessions::send(qint64 playerId, const QJsonObject& message)
+{
+    if (holds_ > 0) {
+        held_.emplace_back(playerId, message);
+        return;
+    }
+    deliver(playerId, message);
+}
+
+void Sessions::deliver(qint64 playerId, const QJsonObject& message)
 {
     auto sockets = sockets_.find(playerId);
     if (sockets != sockets_.end()) {
@@ -73,11 +116,23 @@ std::vector<QJsonObject> Sessions::takeMail(qint64 playerId)
     return mail;
 }
 
+std::size_t Sessions::waiting(qint64 playerId) const
+{
+    const auto box = mailboxes_.find(playerId);
+    return box == mailboxes_.end() ? 0 : box->second.messages.size();
+}
+
 void Sessions::keepMailboxesAlive()
 {
-    std::erase_if(mailboxes_, [](const auto& entry) {
-        return entry.second.sinceTaken.elapsed() > std::chrono::milliseconds(mailboxIdle).count();
+    std::vector<qint64> closed;
+    std::erase_if(mailboxes_, [&closed](const auto& entry) {
+        const bool idle = entry.second.sinceTaken.elapsed() > std::chrono::milliseconds(mailboxIdle).count();
+        if (idle)
+            closed.push_back(entry.first);
+        return idle;
     });
+    for (qint64 id : closed)
+        tellIfOffline(id);
     for (auto& [id, box] : mailboxes_) {
         if (box.pingWaiting)
             continue;

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <vector>
 
 namespace devserver {
@@ -79,12 +80,16 @@ HttpResponse PollHost::serve(const HttpRequest& request)
         }
         return response;
     }
+    const std::size_t waiting = peer.playerId() != 0 ? world_.sessions.waiting(peer.playerId()) : 0;
     if (!body.isEmpty() && !dispatcher_.handle(peer, body))
         return HttpResponse::error(400);
     std::vector<QJsonObject> out;
     if (peer.playerId() != 0)
         out = world_.sessions.takeMail(peer.playerId());
-    out.insert(out.end(), peer.messages.begin(), peer.messages.end());
+    // What waited before the request comes first; what the request caused, after its
+    // answer.
+    const auto caused = out.begin() + qsizetype(std::min(waiting, out.size()));
+    out.insert(caused, peer.messages.begin(), peer.messages.end());
     response.body = frames(out);
     return response;
 }

@@ -1,0 +1,34 @@
+#include "game/Tiles.h"
+
+#include <numeric>
+
+namespace devserver {
+
+TileSet fullSet()
+{
+    TileSet set;
+    std::size_t at = 0;
+    for (int a = 0; a <= highestValue; ++a) {
+        for (int b = a; b <= highestValue; ++b)
+            set[at++] = Tile{a, b};
+    }
+    return set;
+}
+
+int pips(const std::vector<Tile>& tiles)
+{
+    return std::accumulate(
+        tiles.begin(), tiles.end(), 0, [](int sum, const Tile& tile) { return sum + tile.pips(); });
+}
+
+QJsonArray toJson(const Tile& tile) { return {tile.a, tile.b}; }
+
+QJsonArray toJson(const std::vector<Tile>& tiles)
+{
+    QJsonArray list;
+    for (const Tile& tile : tiles)
+        list.append(toJson(tile));
+    return list;
+}
+
+} // namespace devserver
