@@ -7,12 +7,17 @@
 #include "core/popups/SPopUps.h"
 #include "core/push/GCMP.h"
 #include "core/records/SLobby.h"
+#include "core/registry/CC.h"
 #include "core/social/ISoc.h"
 #include "core/social/SSocials.h"
 #include "core/texts/SLocals.h"
+#include "screens/game/GroupGame.h"
+#include "screens/game/GroupGameResult.h"
 #include "screens/lobby/GroupLobby.h"
 #include "screens/shell/SRewards.h"
 #include "services/economy/SProducts.h"
+#include "services/match/SChat.h"
+#include "services/match/SGame.h"
 #include "services/player/SUser.h"
 #include "services/rooms/SHalls.h"
 #include "services/rooms/STables.h"
@@ -91,9 +96,10 @@ template <class F> void GroupMain::action(const char* where, F&& body)
 
 void GroupMain::preinitialize()
 {
-    // The registry's slot of the match result pop-up is this screen's to fill; it is
-    // filled here once that pop-up's class exists. Then the layers ready themselves,
-    // the lobby first: it fills the rest of the registry and subscribes.
+    // The registry's slot of the match result pop-up is this screen's to fill. Then the
+    // layers ready themselves, the lobby first: it fills the rest of the registry and
+    // subscribes.
+    CC::getInstance().GroupGameResult = PopUpClass::of<GroupGameResult>();
     GroupLobby& lobby = GroupLobby::getInstance();
     lobby.preinitialize();
     lobby.initialize();
@@ -112,9 +118,14 @@ void GroupMain::makeServices()
     STables::getInstance();
     SUser::getInstance();
     SProducts::getInstance();
-    // SGifts, SAchievements, SGame, SSingleGame
+    // SGifts, SAchievements
+    SGame::getInstance();
+    // SSingleGame
     STournament::getInstance();
-    // SBanners, SQuests, SDuels, SLottery, SChat, SPromos, SFriends (which makes STops)
+    // SBanners, SQuests, SDuels, SLottery
+    SChat::getInstance();
+    // SPromos, SFriends (which makes STops)
+    GroupGame::getInstance().initialize();
 }
 
 void GroupMain::onAddedToStage()

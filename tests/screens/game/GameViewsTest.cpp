@@ -1,0 +1,85 @@
+#include "GameFixture.h"
+
+#include "skins/Look.h"
+#include "support/QmlWarnings.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace {
+
+/// The match's views, made in an engine of their own over the fixture's client; every
+/// warning they give fails the test.
+class GameViews : public GameTest {
+protected:
+    QQmlEngine engine;
+    std::unique_ptr<QmlWarnings> warnings;
+
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        installLook(engine);
+        warnings = std::make_unique<QmlWarnings>(engine);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(warnings->empty()) << warnings->text();
+        warnings.reset();
+    }
+
+    std::unique_ptr<QQuickItem> make(const QString& type, const QVariantMap& properties = {})
+    {
+        QQmlComponent component(&engine);
+        component.setData(
+            QStringLiteral("import QtQuick\nimport Tesselo.Screens\n%1 {}").arg(type).toUtf8(), QUrl());
+        std::unique_ptr<QQuickItem> item(
+            qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
+        EXPECT_TRUE(item) << component.errorString().toStdString();
+        return item;
+    }
+    static QQuickItem* child(QQuickItem* root, const char* name)
+    {
+        return root->findChild<QQuickItem*>(QString::fromLatin1(name));
+    }
+};
+
+} // namespace
+
+TEST_F(GameViews, TheScreenShowsTheSeatsTheStakeAndTheTurnOfTheSideToMove)
+{
+    startMatch("WAIT");
+    auto view = make("GroupGame");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->objectName(), "GroupGame");
+    for (const char* name :
+        {"dominoEngine", "seatOpponent", "seatSelf", "labelBet", "labelShop", "labelVIP", "labelChipsNumber"})
+        EXPECT_NE(child(view.get(), name), nullptr) << name;
+    EXPECT_FALSE(child(view.get(), "groupTimer0")->isVisible());
+    EXPECT_TRUE(child(view.get(), "groupTimer1")->isVisible());
+    client.message("opponentPut", {opponentPut(QJsonArray{6, 6}, false, "PUT")});
+    untilPlaying();
+    EXPECT_TRUE(child(view.get(), "groupTimer0")->isVisible());
+    EXPECT_FALSE(child(view.get(), "groupTimer1")->isVisible());
+}
+
+TEST_F(GameViews, TheResultShowsBothSidesAndOffersTheShareOnlyForAPaidWin)
+{
+    for (double money : {150.0, 0.0}) {
+        SPopUps::getInstance().removeAll();
+        client.advance(1s);
+        gameResult(int(money) + 1, 31, row(rival, 0, -money), row(self, 1, money));
+        auto* popUp = dynamic_cast<GroupGameResult*>(SPopUps::getInstance().selectedItemObject());
+        ASSERT_NE(popUp, nullptr);
+        client.advance(GroupGameResult::visibleAfter);
+        auto view = make("GroupGameResult", {{"popUp", QVariant::fromValue<QObject*>(popUp)}});
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(child(view.get(), "labelTitle")->property("text").toString(), popUp->labelTitle());
+        EXPECT_EQ(child(view.get(), "buttonPost")->isVisible(), money > 0);
+        EXPECT_NE(child(view.get(), "groupOpponent"), nullptr);
+        EXPECT_NE(child(view.get(), "groupSelf"), nullptr);
+    }
+}
