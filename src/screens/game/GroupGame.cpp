@@ -82,12 +82,7 @@ void GroupGame::initialize()
     add(QStringLiteral("GroupGame.onInitialize() end"));
 }
 
-void GroupGame::setDominoApp(board::Engine* engine)
-{
-    dominoApp_ = engine;
-    if (dominoApp_)
-        dominoApp_->language(SLocals::getInstance().selectedId());
-}
+void GroupGame::setDominoApp(board::Engine* engine) { dominoApp_ = engine; }
 
 QRectF GroupGame::viewport() const
 {
@@ -239,7 +234,6 @@ void GroupGame::onGameResult(const SocketEvent& message)
 
 void GroupGame::onClose()
 {
-    arQueue_.clear();
     if (dominoApp_) {
         dominoApp_->lotteryCancel();
         dominoApp_->singleCancel();

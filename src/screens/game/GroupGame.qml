@@ -10,8 +10,9 @@ import Tesselo.Screens
 Item {
     id: screen
 
-    readonly property QtObject rules: Game.screen
-    readonly property QtObject match: Game.screen.game
+    // The screen's rules and the match it shows; a gallery sheet gives samples instead.
+    property QtObject rules: Game.screen
+    readonly property QtObject match: rules.game
     readonly property size design: Qt.size(1280, 720)
     readonly property real fit: Math.min(width / design.width, height / design.height)
     // Board units to design pixels: the board fills the height under the top bar.

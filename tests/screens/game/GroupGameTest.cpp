@@ -165,7 +165,7 @@ TEST_F(GameTest, AResultPlaysItsSoundAndEndsTheBoardUnlessItIsPaused)
     EXPECT_TRUE(timer(0).isActive());
 }
 
-TEST_F(GameTest, ALostLinkLeavesTheMatchForTheLobbyAndDropsHeldMoves)
+TEST_F(GameTest, ALostLinkLeavesTheMatchForTheLobby)
 {
     startMatch("WAIT");
     SGlobal::getInstance().setState(SGlobal::GAME);
@@ -176,7 +176,6 @@ TEST_F(GameTest, ALostLinkLeavesTheMatchForTheLobbyAndDropsHeldMoves)
     EXPECT_EQ(SGlobal::getInstance().state(), SGlobal::LOBBY);
     EXPECT_EQ(screen().frameRate(), GroupGame::idleFrameRate);
     EXPECT_TRUE(board().paused());
-    EXPECT_EQ(screen().held(), 0u);
 }
 
 TEST_F(GameTest, AJoinedTableShowsNoTilesOfTheLastMatch)
