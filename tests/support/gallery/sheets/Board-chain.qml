@@ -1,0 +1,5 @@
+// A long chain, turned at both ends, fitted onto the felt.
+import QtQuick
+import "parts"
+
+BoardMoment { moment: "chain" }
