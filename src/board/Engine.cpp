@@ -392,6 +392,8 @@ bool Engine::snapshot(Snapshot& out) const
         out.leftEnd = dropAt(p.chain.left(), p.chain.table().front());
         out.rightEnd = dropAt(p.chain.right(), p.chain.table().back());
     }
+    out.boneyardCount
+        = p.sprites.counterImage.visible() && p.sprites.counter.scaleX() > 0 ? p.board.potCounter : 0;
     out.myTurn = p.board.isMyTurn;
     out.pulling = p.board.isPulling;
     const auto resting = [](const Dom* tile) {

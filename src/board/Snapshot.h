@@ -29,6 +29,8 @@ struct Snapshot {
     /// Where to drop a tile at each end; the table's centre while the chain is empty.
     QPointF leftEnd;
     QPointF rightEnd;
+    /// The number on the boneyard's badge; 0 while it shows none.
+    int boneyardCount = 0;
     bool myTurn = false;
     bool pulling = false;
     /// The intro is over and hand and boneyard are at rest.

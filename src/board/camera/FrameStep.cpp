@@ -84,16 +84,20 @@ void FrameStep::recover()
 void FrameStep::count()
 {
     int more = 0;
+    bool falling = false;
     const bool late = simulationTime_ >= countDeadline;
     for (Dom* tile : board_.tiles.potHand) {
         if (tile->userData.pot)
             continue;
         const Body* body = tile->userData.body;
         const bool resting = body && !body->awake();
-        if (!late && tile->y() <= landingLine && !resting)
+        if (!late && tile->y() <= landingLine && !resting) {
+            falling = true;
             continue;
+        }
         if (!late && tile->x() > World::stageWidth) {
             waitingPhys_ = true;
+            falling = true;
             continue;
         }
         tile->userData.pot = true;
@@ -101,8 +105,13 @@ void FrameStep::count()
     }
     if (more > 0)
         landed(more);
-    if (late)
+    // A tile drawn before it landed never reaches the badge, so the count may stop
+    // short of the whole boneyard; the match must start all the same.
+    if (board_.waitingPot && (late || !falling)) {
         board_.waitingPot = false;
+        if (board_.gameType == matchGame && onCounted)
+            onCounted();
+    }
 }
 
 void FrameStep::landed(int more)

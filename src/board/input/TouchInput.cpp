@@ -134,8 +134,7 @@ void TouchInput::draw(Dom& tile, QPointF finger)
     body->setTransform(body->position(), nearTurn(body->angle()));
     board_.world.dragStart(body, finger);
     laying_.upTile(tile);
-    --board_.potCounter;
-    badge_.drawn(board_.potCounter);
+    badge_.tileLeft(board_.potCounter, tile.userData.pot, board_.waitingPot);
     place_.reset();
 }
 

@@ -34,6 +34,14 @@ void Badge::drawn(int count)
     pulse(drawPulse, 1, drawSpring, QEasingCurve::OutElastic);
 }
 
+void Badge::tileLeft(int& count, bool landed, bool counting)
+{
+    if (counting && !landed)
+        return;
+    --count;
+    drawn(count);
+}
+
 void Badge::hide()
 {
     tweens_.stop(tween_);

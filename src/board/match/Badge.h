@@ -17,6 +17,10 @@ public:
     void landed(int count);
     /// A tile was drawn: the badge shows count, or shrinks away at zero.
     void drawn(int count);
+    /// A tile left the boneyard while count was shown: one less, unless the tile had
+    /// not landed yet while the boneyard was still being counted, and so was never
+    /// on the badge.
+    void tileLeft(int& count, bool landed, bool counting);
     void hide();
 
 private:

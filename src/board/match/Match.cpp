@@ -192,8 +192,7 @@ void Match::pull(int index, const QString& playerState)
         tile.userData.currentX = slot.x();
         tile.userData.currentY = slot.y();
         board_.tiles.opHand.push_back(&tile);
-        --board_.potCounter;
-        badge_.drawn(board_.potCounter);
+        badge_.tileLeft(board_.potCounter, tile.userData.pot, board_.waitingPot);
     }
     state(playerState);
 }

@@ -127,6 +127,41 @@ TEST_F(MatchFlow, ResumeSkipsTheDrawnIndexesAndKeepsEveryTile)
     EXPECT_TRUE(seen.myTurn);
 }
 
+TEST_F(MatchFlow, BoneyardTileTakenBeforeItLandsNeitherHoldsTheIntroNorMiscountsTheBadge)
+{
+    SavedMatch saved;
+    saved.seed = 5;
+    saved.playerState = "WAIT";
+    saved.hand = {{0, 0}, {1, 2}, {4, 6}, {2, 2}, {0, 3}, {1, 1}, {2, 5}};
+    saved.opponentHandSize = 7;
+    saved.table = {{3, 5}, {5, 6}};
+    const std::vector<std::pair<const char*, std::function<void()>>> takes{
+        {"my draw during a new deal's fall",
+            [&] {
+                engine.reset(0, 77);
+                engine.tiles(hand);
+                engine.state("PULL");
+                const QPointF top = look().boneyard.back().position;
+                engine.touchBegin(top);
+                engine.touchEnd(top);
+            }},
+        {"the opponent's draw while a resumed boneyard falls",
+            [&] {
+                engine.finish();
+                engine.reset(0, saved.seed);
+                engine.stored(saved);
+                engine.pull(look().boneyard.back().id - 101, "");
+            }},
+    };
+    for (const auto& [what, take] : takes) {
+        take();
+        untilPlaying();
+        frames(5s);
+        const Snapshot seen = look();
+        EXPECT_EQ(seen.boneyardCount, static_cast<int>(seen.boneyard.size())) << what;
+    }
+}
+
 TEST_F(MatchFlow, BadInputIsRefusedAndLeavesTheBoardAsItWas)
 {
     newMatch(hand, "WAIT");
