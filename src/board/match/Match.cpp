@@ -271,9 +271,18 @@ void Match::slide(Node& panel, void (Match::*then)())
     board_.tweens.start(std::move(step));
 }
 
+bool Match::inPanel(const Dom& tile)
+{
+    // A tile drawn while the intro ran is on the board already, held at its own slot.
+    const Body* body = tile.userData.body;
+    return !body || !body->inWorld();
+}
+
 void Match::shakeOpHand()
 {
     for (Dom* tile : board_.tiles.opHand) {
+        if (!inPanel(*tile))
+            continue;
         tile->setParent(board_.root);
         if (Body* body = tile->userData.body) {
             body->setTransform(tile->position(), 0);
@@ -288,6 +297,8 @@ void Match::shakeOpHand()
 void Match::shakeMyHand()
 {
     for (Dom* tile : board_.tiles.myHand) {
+        if (!inPanel(*tile))
+            continue;
         tile->setParent(board_.root);
         tile->goUp(board_.root.childIndex(&board_.sprites.myPanel) + 1);
         if (Body* body = tile->userData.body) {

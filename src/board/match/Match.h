@@ -11,6 +11,7 @@ namespace board {
 
 class Badge;
 class Camera;
+class Dom;
 class Hints;
 class Laying;
 class Node;
@@ -66,6 +67,7 @@ private:
     void startIntro();
     void panelsOut();
     void slide(Node& panel, void (Match::*then)());
+    static bool inPanel(const Dom& tile);
     void shakeOpHand();
     void shakeMyHand();
     void waitingTilePut();

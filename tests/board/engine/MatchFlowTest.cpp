@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
 
+#include <QLineF>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -160,6 +162,32 @@ TEST_F(MatchFlow, BoneyardTileTakenBeforeItLandsNeitherHoldsTheIntroNorMiscounts
         const Snapshot seen = look();
         EXPECT_EQ(seen.boneyardCount, static_cast<int>(seen.boneyard.size())) << what;
     }
+}
+
+TEST_F(MatchFlow, TileDrawnWhileTheIntroRunsKeepsItsSlot)
+{
+    SavedMatch saved;
+    saved.seed = 5;
+    saved.playerState = "PULL";
+    saved.hand = {{0, 0}, {1, 2}, {4, 6}};
+    saved.opponentHandSize = 4;
+    saved.pulledTiles = std::vector<TileValue>{{2, 4}};
+    engine.finish();
+    engine.reset(0, saved.seed);
+    engine.stored(saved);
+    // Just before my panel's tiles wobble into their slots.
+    frames(900ms);
+    ASSERT_TRUE(engine.waiting());
+    const QPointF at = look().boneyard.front().position;
+    engine.touchBegin(at);
+    engine.touchEnd(at);
+    untilPlaying();
+    frames(3s);
+    const Snapshot seen = look();
+    ASSERT_EQ(seen.hand.size(), 4u);
+    const QPointF step = seen.hand[1].position - seen.hand[0].position;
+    const QPointF slot = seen.hand[2].position + step;
+    EXPECT_LT(QLineF(seen.hand[3].position, slot).length(), 20) << "the drawn tile rests at my next slot";
 }
 
 TEST_F(MatchFlow, BadInputIsRefusedAndLeavesTheBoardAsItWas)
