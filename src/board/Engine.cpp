@@ -234,6 +234,9 @@ void Engine::startDeal(int type, std::int32_t seed)
     if (seed == 0)
         seed = static_cast<std::int32_t>(QRandomGenerator::global()->bounded(randomSeeds));
     p.board.random = Random(seed);
+    // The last deal's turn may still be timed: its hints would come in this deal's
+    // intro. The first turn switch starts the timer again.
+    p.hints.stop();
     p.world.rebuild();
     p.frameStep.restart();
     attached_ = true;
@@ -303,8 +306,11 @@ void Engine::pause()
 {
     paused_ = true;
     attached_ = false;
-    if (parts_)
+    if (parts_) {
+        // A paused board has no turn to time.
+        parts_->hints.stop();
         clear();
+    }
 }
 
 void Engine::lotteryCancel()

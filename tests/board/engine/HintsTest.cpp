@@ -40,6 +40,24 @@ TEST_F(Hints, TimedHintsComeFromTenSecondsEveryFiveOnlyInMyTurnAndNotDuringADrag
     EXPECT_EQ(host.hints, 8) << "a turn switch after the match's end starts them again";
 }
 
+TEST_F(Hints, LastDealsTimedTurnBringsNoHintIntoTheNextIntro)
+{
+    for (const bool paused : {false, true}) {
+        newMatch(hand, "PUT");
+        // A second short of the first timed hint, counted from the turn switch.
+        frames(8s);
+        const int before = host.hints;
+        if (paused)
+            engine.pause();
+        engine.reset(0, 77);
+        engine.tiles(hand);
+        engine.state("PUT");
+        for (Clock::Ms t{0}; engine.waiting() && t < 6s; t += frameTime)
+            frames(frameTime);
+        EXPECT_EQ(host.hints, before) << (paused ? "after a pause" : "after a reset");
+    }
+}
+
 TEST_F(Hints, DrawingTurnPointsAtTheBoneyard)
 {
     newMatch(hand, "PULL");
