@@ -157,30 +157,35 @@ void TouchInput::move(QPointF point)
     board_.world.dragMove(point);
 }
 
+std::optional<ChainRecord> TouchInput::target(const Dom& tile, QPointF fingerInField) const
+{
+    if (!tile.opened)
+        return std::nullopt;
+    const Chain& chain = board_.chain;
+    if (!chain.empty())
+        return chain.playerTarget(tile.n1, tile.n2, fingerInField);
+    // While my dealt hand holds a double, only a double opens the chain.
+    if (tile.n1 == tile.n2 || !board_.hasDouble || board_.gameType == singleGame)
+        return Chain::firstRecord(tile.n1, tile.n2);
+    return std::nullopt;
+}
+
 void TouchInput::offer(Dom& tile, QPointF point)
 {
     place_.reset();
     if (!tile.opened)
         return;
-    const Chain& chain = board_.chain;
-    if (chain.empty()) {
-        if (board_.waitingTable) {
-            camera_.jumpX(camera_.origin().x() + firstMoveShift);
-            board_.waitingTable = false;
-        }
-        // While my dealt hand holds a double, only a double opens the chain.
-        if (tile.n1 == tile.n2 || !board_.hasDouble || board_.gameType == singleGame) {
-            place_ = Chain::firstRecord(tile.n1, tile.n2);
-            preview_.addGhost({}, tile.n1, tile.n2, Chain::previewRotation(*place_));
-        } else {
-            hints_.hintCorrect();
-        }
-        return;
+    const bool empty = board_.chain.empty();
+    if (empty && board_.waitingTable) {
+        camera_.jumpX(camera_.origin().x() + firstMoveShift);
+        board_.waitingTable = false;
     }
-    const QPointF finger = board_.sprites.field.globalToLocal(point);
-    place_ = chain.playerTarget(tile.n1, tile.n2, finger);
+    fingerInField_ = board_.sprites.field.globalToLocal(point);
+    place_ = target(tile, fingerInField_);
     if (place_)
         preview_.addGhost({place_->x, place_->y}, tile.n1, tile.n2, Chain::previewRotation(*place_));
+    else if (empty)
+        hints_.hintCorrect();
 }
 
 void TouchInput::end(QPointF point)
@@ -201,6 +206,10 @@ void TouchInput::release(bool mayPlace)
     board_.tweens.stop(tile->userData.tween);
     tile->userData.tween = 0;
     board_.dragged = nullptr;
+    // The chain may have changed under the finger since the last move (the turn went
+    // over and came back): the offer is made again from the chain as it is now.
+    if (place_)
+        place_ = target(*tile, fingerInField_);
     // A reply that ended my turn during the drag leaves nothing to lay: the tile goes
     // home rather than onto the chain unreported.
     if (mayPlace && place_ && tile->opened && board_.isMyTurn)

@@ -42,6 +42,8 @@ private:
     void dragStart(Dom& tile, QPointF finger, bool hintCheck);
     void draw(Dom& tile, QPointF finger);
     void offer(Dom& tile, QPointF point);
+    /// Where tile would go with the finger at this field point, or none.
+    std::optional<ChainRecord> target(const Dom& tile, QPointF fingerInField) const;
     void release(bool mayPlace);
 
     BoardContext& board_;
@@ -52,6 +54,8 @@ private:
     Badge& badge_;
     std::optional<ChainRecord> place_;
     QPointF mousePosition_;
+    /// Where the finger was, in the field, when the placement was last offered.
+    QPointF fingerInField_;
 };
 
 } // namespace board

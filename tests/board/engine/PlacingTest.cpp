@@ -76,6 +76,23 @@ TEST_F(Placing, DropAfterMyTurnEndedOrACancelledTouchSendsTheTileHome)
     }
 }
 
+TEST_F(Placing, ChainChangedUnderAHeldTileIsOfferedAgainAtTheDrop)
+{
+    newMatch(hand, "WAIT");
+    engine.put({{2, 5}, 0}, false, "PUT", std::nullopt);
+    frames(3s);
+    const Snapshot seen = look();
+    drag(seen.hand[5].position, seen.rightEnd, false);
+    // The turn goes over and comes back while [5, 6] is held over the right end.
+    engine.state2("WAIT");
+    engine.put({{5, 4}, 0}, false, "PUT", std::nullopt);
+    engine.touchEnd(seen.rightEnd);
+    frames(1s);
+    EXPECT_EQ(look().chain, (std::vector<TileValue>{{2, 5}, {5, 4}})) << "[5, 6] fits neither end now";
+    EXPECT_TRUE(host.puts.empty());
+    EXPECT_EQ(look().hand.size(), 7u);
+}
+
 TEST_F(Placing, SecondTouchAndAHostCallDuringADragLeaveTheDragAlive)
 {
     newMatch(hand, "PUT");
