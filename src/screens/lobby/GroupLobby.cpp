@@ -12,6 +12,7 @@
 #include "core/sounds/SSounds.h"
 #include "screens/lobby/LobbyHost.h"
 #include "screens/lobby/SSoundsGame.h"
+#include "screens/rooms/GroupRooms.h"
 #include "services/economy/SProducts.h"
 #include "services/rooms/SHalls.h"
 
@@ -64,6 +65,7 @@ void GroupLobby::InitCC()
     // The slots in the registry's own order. A screen or pop-up that does not exist
     // yet registers here when it comes; until then its slot stays empty.
     cc.GroupPopUpSmall = PopUpClass::of<GroupPopUpSmall>();
+    cc.GroupRooms = PopUpClass::of<GroupRooms>();
     cc.GroupPopUp = PopUpClass::of<GroupPopUp>();
     cc.MCIconVIP = QStringLiteral("MCIconVIP");
     cc.McIconError = QStringLiteral("McIconError");

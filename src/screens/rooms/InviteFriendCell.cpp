@@ -1,0 +1,53 @@
+#include "screens/rooms/InviteFriendCell.h"
+
+#include "core/AppHost.h"
+#include "core/Hub.h"
+#include "core/social/ISoc.h"
+#include "core/social/SSocials.h"
+#include "core/sounds/SSounds.h"
+#include "core/texts/SLocals.h"
+
+InviteFriendCell::InviteFriendCell(QObject* parent)
+    : QObject(parent)
+    , timer_(Hub::running().clock(), period, 0, this)
+{
+    connect(&timer_, &Timer::tick, this, [this] { showNext(); });
+    timer_.start();
+    ISoc& social = SSocials::getInstance();
+    if (!social.arInvitableFriendsUserInfo().empty())
+        showNext();
+    // A list that was empty may fill later; the cell then shows its first friend.
+    social.addEventListener(SocEvent::UPDATE_INVITABLE_FRIENDS_USER_INFO, this, [this](const SocEvent&) {
+        if (!shown_)
+            showNext();
+    });
+}
+
+// The timer and the subscription end with the cell.
+InviteFriendCell::~InviteFriendCell() = default;
+
+void InviteFriendCell::showNext()
+{
+    auto next = SSocials::getInstance().getNextInvitableFriendUserInfo();
+    if (next == shown_)
+        return;
+    shown_ = std::move(next);
+    emit shownChanged();
+}
+
+void InviteFriendCell::invite()
+{
+    guarded(Hub::running().clock(), "InviteFriendCell.invite", [this] {
+        if (!shown_)
+            return;
+        SSounds::getInstance().play(QStringLiteral("click"));
+        SLocals& texts = SLocals::getInstance();
+        QString title = texts.text("socialInviteFriendsTitle");
+        const QString placeholder = QStringLiteral("_gameName");
+        if (const qsizetype at = title.indexOf(placeholder); at >= 0)
+            title.replace(at, placeholder.size(), Hub::running().app().gameName());
+        // Straight to the network's own dialog, for this one friend.
+        SSocials::getInstance().showInviteFriend(
+            texts.text("socialInviteFriendsText"), title, shown_->socId(), true);
+    });
+}
