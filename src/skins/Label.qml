@@ -34,6 +34,10 @@ Item {
     Text {
         id: drop
 
+        // A copy of the face's text drawn as its drop: whoever reads the screen's texts
+        // reads the face alone.
+        readonly property bool echo: true
+
         anchors.fill: parent
         anchors.leftMargin: label.dropOffset.x
         anchors.rightMargin: -label.dropOffset.x

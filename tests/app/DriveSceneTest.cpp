@@ -38,6 +38,12 @@ Window {
         objectName: "menu"
         y: 200
         Repeater { model: 3; Rectangle { width: 10; height: 10; objectName: "menuButton" } }
+        Item {
+            objectName: "label"
+            width: 60; height: 20
+            Text { text: "Play"; property bool echo: true }
+            Text { text: "Play" }
+        }
     }
 }
 )";
@@ -76,6 +82,11 @@ TEST_F(DriveScene, RowsAreFoundByIndexEvenBeforeTheViewMadeThem)
     EXPECT_EQ(find("menu/2").size(), 1);
     EXPECT_EQ(find("menu/menuButton").size(), 3);
     EXPECT_TRUE(find("menuButton/GroupRooms").isEmpty()) << "each name below the one before";
+}
+
+TEST_F(DriveScene, ALabelsDropIsNotReadAsASecondText)
+{
+    EXPECT_EQ(scene::texts(one("menu/label")), QStringList{"Play"});
 }
 
 TEST_F(DriveScene, HiddenTransparentOrOffTheWindowIsNotShown)

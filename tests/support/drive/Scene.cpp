@@ -156,8 +156,11 @@ void collectTexts(const QQuickItem* item, QStringList& out)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")
-        || item->inherits("QQuickTextEdit")) {
+    // A text that only repeats another, as a label's drop does, is not read twice.
+    const bool echo = item->property("echo").toBool();
+    if (!echo
+        && (item->inherits("QQuickText") || item->inherits("QQuickTextInput")
+            || item->inherits("QQuickTextEdit"))) {
         // A password field shows its mask, never what was typed.
         const bool masked = item->property("echoMode").isValid() && item->property("echoMode").toInt() != 0;
         const QString text = item->property(masked ? "displayText" : "text").toString();
