@@ -15,6 +15,13 @@ namespace {
 constexpr double slotOmega = 6 * std::numbers::pi; // rad/s
 constexpr double speedCap = 6000; // units/s
 
+// A held tile further than a width from home, or turned further than this, would jam
+// between its neighbours on the way (they sit only a hair wider apart than a tile is
+// wide), so it passes through them; once it is within half a width of home and nearly
+// straight it touches them again and is nudged the last way.
+constexpr double strayAngle = 0.35; // rad
+constexpr double rejoinAngle = 0.1; // rad
+
 } // namespace
 
 Body::Body(World& world, b2Body* body, const TileBodyDef& def)
@@ -107,6 +114,7 @@ void Body::moveSlot(QPointF worldPoint)
 void Body::setSlotEnabled(bool enabled)
 {
     slotEnabled_ = enabled;
+    astray_ = astray_ && enabled;
     if (enabled)
         body_->SetAwake(true);
 }
@@ -125,6 +133,29 @@ void Body::pullToSlot()
     const double torque
         = -body_->GetInertia() * (w2 * body_->GetAngle() + 2 * slotOmega * body_->GetAngularVelocity());
     body_->ApplyTorque(static_cast<float>(torque), false);
+}
+
+QPointF Body::restPoint() const
+{
+    const double sag = World::gravity * body_->GetGravityScale() / (slotOmega * slotOmega);
+    return slot_ + QPointF(0, sag);
+}
+
+void Body::watchStray(bool dragged)
+{
+    if (!slotEnabled() || dragged) {
+        astray_ = false;
+        return;
+    }
+    const QPointF held = units::toUnits(body_->GetWorldPoint(units::toMetres(slotBodyPoint_)));
+    const QPointF off = held - restPoint();
+    const double away = std::hypot(off.x(), off.y());
+    const double turn = std::abs(angle());
+    const double width = 2 * halfSize_.x();
+    if (away > width || turn > strayAngle)
+        astray_ = true;
+    else if (away < width / 2 && turn < rejoinAngle)
+        astray_ = false;
 }
 
 void Body::capSpeed()

@@ -81,6 +81,9 @@ public:
     bool slotEnabled() const { return hasSlot_ && slotEnabled_; }
     QPointF slot() const { return slot_; }
     QPointF slotBodyPoint() const { return slotBodyPoint_; }
+    /// Far from its enabled slot and not dragged: it touches no other tile until it is
+    /// nearly home.
+    bool astray() const { return astray_; }
 
     /// The engine's tile; the world never reads it.
     void* userData = nullptr;
@@ -91,6 +94,11 @@ private:
     /// One sub-step's pull of the slot spring, given to awake bodies only.
     void pullToSlot();
     void capSpeed();
+    /// Once a step, for an awake body: whether it is far enough from home to pass through
+    /// the other tiles.
+    void watchStray(bool dragged);
+    /// Where the slot spring comes to rest: the held point, lowered by the body's weight.
+    QPointF restPoint() const;
 
     World& world_;
     b2Body* body_;
@@ -103,6 +111,9 @@ private:
     bool slotEnabled_ = false;
     QPointF slot_;
     QPointF slotBodyPoint_;
+    // Out of its lane or turned across it: it passes through the other tiles until it is
+    // nearly home, for its neighbours would jam it on the way.
+    bool astray_ = false;
 };
 
 } // namespace board

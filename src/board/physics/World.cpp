@@ -3,6 +3,7 @@
 #include "board/physics/Units.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace board {
 
@@ -45,9 +46,28 @@ QPointF onStage(QPointF point)
     return {std::clamp(point.x(), 0.0, World::stageWidth), std::clamp(point.y(), 0.0, World::stageHeight)};
 }
 
+Body* owner(b2Fixture* fixture) { return reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer); }
+
 } // namespace
 
-World::World() { rebuild(); }
+/// Lets a tile on its way home pass through the other tiles, one step at a time: the
+/// solver enables every contact afresh before it asks here.
+class World::Contacts : public b2ContactListener {
+public:
+    void PreSolve(b2Contact* contact, const b2Manifold*) override
+    {
+        const Body* a = owner(contact->GetFixtureA());
+        const Body* b = owner(contact->GetFixtureB());
+        if (a && b && (a->astray() || b->astray()))
+            contact->SetEnabled(false);
+    }
+};
+
+World::World()
+    : contacts_(std::make_unique<Contacts>())
+{
+    rebuild();
+}
 
 World::~World() = default;
 
@@ -57,6 +77,7 @@ void World::rebuild()
     dragged_ = nullptr;
     bodies_.clear();
     world_ = std::make_unique<b2World>(units::toMetres({0, gravity}));
+    world_->SetContactListener(contacts_.get());
     buildBorder();
     steps_ = 0;
 }
@@ -115,6 +136,7 @@ Body* World::addTile(const TileBodyDef& def)
     body->CreateFixture(&fixture);
 
     bodies_.push_back(std::unique_ptr<Body>(new Body(*this, body, def)));
+    body->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(bodies_.back().get());
     return bodies_.back().get();
 }
 
@@ -141,6 +163,9 @@ void World::step()
     // Nothing moves, and the solver would only walk its lists to find that out.
     if (resting())
         return;
+    for (const auto& body : bodies_)
+        if (body->awake())
+            body->watchStray(body.get() == dragged_);
     const float subStep = static_cast<float>(stepTime / subSteps);
     for (int i = 0; i < subSteps; ++i) {
         if (dragJoint_) {

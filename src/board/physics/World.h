@@ -17,7 +17,8 @@ namespace board {
 /// finger's drag. Positions are stage units (730 x 538, y downwards), angles radians
 /// clockwise. Two bodies touch only when the group of each meets the mask of the other;
 /// the border is group 1 and lets every group through. Every tile moves through a thick
-/// fluid, so that a flung tile slows down and a pile comes to rest.
+/// fluid, so that a flung tile slows down and a pile comes to rest. A tile held by a slot
+/// that is far from it passes through the other tiles until it is nearly home.
 ///
 /// The world owns the bodies and nothing else: which tile a body carries, and the lists
 /// tiles are in, are the engine's. The world advances only when asked, one fixed step
@@ -66,9 +67,13 @@ public:
     int awakeCount() const;
 
 private:
+    class Contacts;
+
     void buildBorder();
     bool resting() const;
 
+    // Before the world, which holds it and must end first.
+    std::unique_ptr<Contacts> contacts_;
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     std::vector<std::unique_ptr<Body>> bodies_;
