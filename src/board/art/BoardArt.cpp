@@ -233,7 +233,9 @@ Metrics BoardArt::measure() const
     m.floatHeight2 = m.floatHeight1 + panel1.height() / factor_ + 70;
     m.panel2y = panel2.y();
     m.arrowY1 = panel2.y() + panel2.height() / 2 - pieces_.value(QStringLiteral("arrow_mc")).height() / 2;
-    m.arrowY2 = panel2.y() + panel2.height() - 10;
+    // The lower line keeps the whole arrow on the board: its bottom, not its top, lies
+    // 10 above the panel's bottom edge, which is the board's own.
+    m.arrowY2 = panel2.y() + panel2.height() - 10 - pieces_.value(QStringLiteral("arrow_mc")).height();
     return m;
 }
 

@@ -92,7 +92,7 @@ TEST(BoardArt, ReadsTheMetricsOffTheMarkers)
     EXPECT_NEAR(m.floatHeight2, m.floatHeight1 + 80 + 70, tolerance);
     EXPECT_NEAR(m.panel2y, 426, tolerance);
     EXPECT_NEAR(m.arrowY1, 426 + 56 - 15, tolerance);
-    EXPECT_NEAR(m.arrowY2, 426 + 112 - 10, tolerance);
+    EXPECT_NEAR(m.arrowY2, 426 + 112 - 10 - 30, tolerance) << "the whole arrow above the board's bottom";
     EXPECT_NEAR(art.marker(QStringLiteral("exit_mc")).scale, 0.9, tolerance);
     EXPECT_EQ(art.marker(QStringLiteral("exit_mc")).rect.topLeft(), QPointF(710, 12));
 }
