@@ -6,15 +6,21 @@ import Tesselo.Screens
 // The game screen: the top bar with the chips, the shop and VIP; the board's 730 x 538
 // units scaled into the middle of the stage; the two seats on the left, the opponent
 // above the player; the stake on the right; and over the felt's lower edge the bar of
-// the turn in progress. It is laid out at 1280 x 720 and scaled as a whole, centred.
+// the turn in progress. It is laid out 720 high, as wide as the screen allows between
+// 960 and 1280, and scaled as a whole, centred. Where the margins beside the board are
+// too narrow for the seats and the stake, the bare avatars and a small stake move onto
+// the felt's edges.
 Item {
     id: screen
 
     // The screen's rules and the match it shows; a gallery sheet gives samples instead.
     property QtObject rules: Game.screen
     readonly property QtObject match: rules.game
-    readonly property size design: Qt.size(1280, 720)
+    readonly property size design: Qt.size(Math.max(960, Math.min(1280, width / Math.max(height, 1) * 720)), 720)
     readonly property real fit: Math.min(width / design.width, height / design.height)
+    // The room beside the board for a seat card.
+    readonly property real sideRoom: (design.width - 730 * boardScale) / 2
+    readonly property bool narrow: sideRoom < 150
     // Board units to design pixels: the board fills the height under the top bar.
     readonly property real boardScale: (design.height - barHeight) / 538
     readonly property real barHeight: 50
@@ -27,6 +33,30 @@ Item {
         anchors.fill: parent
     }
 
+    // The bar's band reaches across the whole screen, however the rest is scaled.
+    Rectangle {
+        y: stage.y
+        width: screen.width
+        height: screen.barHeight * screen.fit
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: Theme.teal
+            }
+            GradientStop {
+                position: 1
+                color: Theme.navy
+            }
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Math.max(2, 3 * screen.fit)
+            color: Theme.gold
+        }
+    }
+
     Item {
         id: stage
 
@@ -37,34 +67,13 @@ Item {
         scale: screen.fit
         transformOrigin: Item.TopLeft
 
-        Rectangle {
-            width: parent.width
-            height: screen.barHeight
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: Theme.teal
-                }
-                GradientStop {
-                    position: 1
-                    color: Theme.navy
-                }
-            }
-
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 3
-                color: Theme.gold
-            }
-        }
-
         Item {
             objectName: "topBar"
             width: parent.width
             height: screen.barHeight
 
             Art {
+                visible: !screen.narrow
                 x: 24
                 y: 6
                 height: 38
@@ -76,7 +85,7 @@ Item {
                 id: labelChipsNumber
 
                 objectName: "labelChipsNumber"
-                x: 380
+                x: parent.width / 2 - 260
                 y: 3
                 scale: 0.8
                 transformOrigin: Item.TopLeft
@@ -86,7 +95,7 @@ Item {
 
             ShopBtnSkin {
                 objectName: "labelShop"
-                x: 634
+                x: parent.width / 2 - 6
                 y: 3
                 scale: 0.72
                 transformOrigin: Item.TopLeft
@@ -96,7 +105,7 @@ Item {
 
             VIPBtnSkin {
                 objectName: "labelVIP"
-                x: 780
+                x: parent.width / 2 + 140
                 y: 3
                 scale: 0.72
                 transformOrigin: Item.TopLeft
@@ -118,14 +127,16 @@ Item {
 
         Seat {
             objectName: "seatOpponent"
-            x: (dominoEngine.x - width) / 2
-            y: screen.barHeight + 24
+            compact: screen.narrow
+            x: compact ? dominoEngine.x + 26 * screen.boardScale : (dominoEngine.x - width) / 2
+            y: compact ? screen.barHeight + 96 * screen.boardScale : screen.barHeight + 24
             player: screen.match.userInfoOpponent
             toMove: screen.rules.groupTimer1.visible
             onAvatarClicked: screen.rules.onClickOpponent()
         }
 
         Label {
+            visible: !screen.narrow
             x: (dominoEngine.x - width) / 2
             y: 356
             width: 80
@@ -138,8 +149,9 @@ Item {
 
         Seat {
             objectName: "seatSelf"
-            x: (dominoEngine.x - width) / 2
-            y: screen.design.height - height - 20
+            compact: screen.narrow
+            x: compact ? dominoEngine.x + 26 * screen.boardScale : (dominoEngine.x - width) / 2
+            y: compact ? screen.barHeight + 276 * screen.boardScale : screen.design.height - height - 20
             player: screen.match.userInfo
             toMove: screen.rules.groupTimer0.visible
             onAvatarClicked: screen.rules.onClickSelf()
@@ -149,10 +161,12 @@ Item {
             id: stake
 
             objectName: "groupStake"
-            x: dominoEngine.x + dominoEngine.width + (screen.design.width - dominoEngine.x - dominoEngine.width - width) / 2
-            y: 296
+            x: screen.narrow ? dominoEngine.x + dominoEngine.width - 26 * screen.boardScale - width * scale : dominoEngine.x + dominoEngine.width + (screen.design.width - dominoEngine.x - dominoEngine.width - width) / 2
+            y: screen.narrow ? screen.barHeight + 96 * screen.boardScale : 296
             width: 140
             height: 180
+            scale: screen.narrow ? 0.6 : 1
+            transformOrigin: Item.TopLeft
             visible: !screen.match.single && !screen.match.lottery
 
             Rectangle {

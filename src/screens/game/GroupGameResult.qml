@@ -82,10 +82,10 @@ Item {
             width: result.px(180)
             height: result.px(196)
             player: result.popUp.userInfo0
-            vip: result.popUp.VIP0
+            vip: result.popUp.vip0
             money: result.popUp.money0
             points: result.popUp.points0
-            elo: result.popUp.ELO0
+            elo: result.popUp.elo0
             winner: result.lost
             onAvatarClicked: result.popUp.onClickAvatar0()
         }
@@ -98,10 +98,10 @@ Item {
             width: result.px(180)
             height: result.px(196)
             player: result.popUp.userInfo1
-            vip: result.popUp.VIP1
+            vip: result.popUp.vip1
             money: result.popUp.money1
             points: result.popUp.points1
-            elo: result.popUp.ELO1
+            elo: result.popUp.elo1
             winner: result.won
             onAvatarClicked: result.popUp.onClickAvatar1()
         }

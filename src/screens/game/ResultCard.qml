@@ -8,7 +8,7 @@ Item {
     id: card
 
     property real u: 1
-    property QtObject player: null
+    property var player: null
     property bool vip: false
     property real money: 0
     property int points: 0
