@@ -26,6 +26,8 @@ Server::Server(Options options, QObject* parent)
     referee_ = std::make_unique<Referee>(dispatcher_, world_, scheduler_, pace);
     rooms_ = std::make_unique<Rooms>(
         dispatcher_, world_, scheduler_, *referee_, std::chrono::milliseconds(options_.houseJoinMs));
+    soloReferee_ = std::make_unique<SoloReferee>(dispatcher_, world_, *referee_);
+    lottery_ = std::make_unique<Lottery>(dispatcher_, world_);
     keepAlive_.setInterval(keepAlivePeriod);
     connect(&keepAlive_, &QTimer::timeout, this, &Server::keepAlive);
 }

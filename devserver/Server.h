@@ -2,9 +2,11 @@
 
 #include "Options.h"
 #include "game/Dispatcher.h"
+#include "game/Lottery.h"
 #include "game/Referee.h"
 #include "game/Rooms.h"
 #include "game/Scheduler.h"
+#include "game/SoloReferee.h"
 #include "game/World.h"
 #include "transport/Certificate.h"
 #include "transport/FileHost.h"
@@ -46,6 +48,8 @@ private:
     // before the listeners, so that sockets closing on the way down still find them.
     std::unique_ptr<Referee> referee_;
     std::unique_ptr<Rooms> rooms_;
+    std::unique_ptr<SoloReferee> soloReferee_;
+    std::unique_ptr<Lottery> lottery_;
     std::optional<TlsIdentity> identity_;
     std::unique_ptr<GameSocket> gameSocket_;
     std::unique_ptr<PollHost> pollHost_;

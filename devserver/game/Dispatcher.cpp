@@ -20,6 +20,12 @@ void Dispatcher::amend(const QString& method, Amender amender)
     amenders_[method].push_back(std::move(amender));
 }
 
+Dispatcher::Handler Dispatcher::handler(const QString& method) const
+{
+    const auto found = methods_.constFind(method);
+    return found == methods_.constEnd() ? Handler() : found->handler;
+}
+
 bool Dispatcher::handle(Peer& peer, const QByteArray& text)
 {
     QJsonParseError error;

@@ -42,6 +42,9 @@ public:
     /// What a method sends after its answer, such as the news that follows a login.
     void after(const QString& method, Follower follower);
     void amend(const QString& method, Amender amender);
+    /// The handler registered for a method, empty when there is none: a later subject
+    /// that shares the method passes on what is not its own.
+    Handler handler(const QString& method) const;
 
     /// Answers one request. False when the text is not a JSON object at all: the
     /// transport then drops the connection, which can no longer be trusted. Messages
