@@ -18,6 +18,8 @@
 #include "services/economy/SProducts.h"
 #include "services/match/SChat.h"
 #include "services/match/SGame.h"
+#include "services/match/SLottery.h"
+#include "services/match/SSingleGame.h"
 #include "services/player/SUser.h"
 #include "services/rooms/SHalls.h"
 #include "services/rooms/STables.h"
@@ -120,9 +122,10 @@ void GroupMain::makeServices()
     SProducts::getInstance();
     // SGifts, SAchievements
     SGame::getInstance();
-    // SSingleGame
+    SSingleGame::getInstance();
     STournament::getInstance();
-    // SBanners, SQuests, SDuels, SLottery
+    // SBanners, SQuests, SDuels
+    SLottery::getInstance();
     SChat::getInstance();
     // SPromos, SFriends (which makes STops)
     GroupGame::getInstance().initialize();
