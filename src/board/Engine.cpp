@@ -11,6 +11,7 @@
 #include "board/match/Laying.h"
 #include "board/match/Match.h"
 #include "board/physics/World.h"
+#include "board/single/Single.h"
 #include "board/sprites/Dom.h"
 #include "board/sprites/FixedSprites.h"
 #include "board/tiles/BoardContext.h"
@@ -44,7 +45,8 @@ bool allValid(const std::vector<TileValue>& values)
 
 /// The parts of a set-up board, made once in the order they depend on each other.
 struct EngineParts {
-    EngineParts(const BoardArt& loaded, Clock& clock, TweenSet& tweens, BoardHost* host)
+    EngineParts(Engine& engine, const BoardArt& loaded, Clock& clock, TweenSet& tweens, BoardHost* host,
+        SinglePanel& panel)
         : art(loaded)
         , sprites(art, root)
         , chain(art.metrics().domw, art.metrics().domh)
@@ -58,8 +60,13 @@ struct EngineParts {
         , match(board, laying, camera, preview, hints, badge)
         , input(board, laying, preview, camera, hints, badge)
         , frameStep(board, camera, badge)
+        , single(engine, board, laying, match, camera, preview, hints, input, panel)
     {
         frameStep.onCounted = [this] { match.showPanels(); };
+        input.onPlaced = [this](Dom& tile) {
+            if (board.gameType == singleGame)
+                single.placed(tile);
+        };
     }
 
     BoardArt art;
@@ -77,6 +84,7 @@ struct EngineParts {
     Match match;
     TouchInput input;
     FrameStep frameStep;
+    Single single;
 };
 
 Engine::Engine(Clock& clock, BoardHost* host, QString dataDir, QObject* parent)
@@ -101,7 +109,7 @@ void Engine::setUp(int factor)
     BoardArt art;
     if (!art.load(artPath, factor))
         throw std::runtime_error("Engine; setUp; the board's art does not load");
-    parts_ = std::make_unique<EngineParts>(art, clock_, *tweens_, host_);
+    parts_ = std::make_unique<EngineParts>(*this, art, clock_, *tweens_, host_, singlePanel_);
     clear();
     lotTexts_ = lotTextsEn();
     if (host_) {
@@ -161,6 +169,9 @@ void Engine::touchBegin(QPointF point)
     if (!parts_ || !attached_)
         return;
     guarded(clock_, "Engine; touchBegin", [&] {
+        // A panel of the single game takes the taps while it shows.
+        if (parts_->single.waitingEnd())
+            return;
         exitPressed_ = parts_->sprites.exitButton.press(point);
         if (!exitPressed_)
             parts_->input.begin(point);
@@ -224,6 +235,8 @@ void Engine::reset(int type, std::int32_t seed)
     startDeal(type, seed);
     if (type == matchGame)
         parts_->match.deal();
+    else if (type == singleGame)
+        parts_->single.deal();
 }
 
 void Engine::startDeal(int type, std::int32_t seed)
@@ -292,8 +305,11 @@ void Engine::opponentHand(const std::vector<TileValue>& values)
 
 void Engine::placeBack()
 {
-    if (parts_)
-        parts_->laying.placeBack();
+    if (!parts_)
+        return;
+    const bool taken = parts_->laying.placeBack();
+    if (gameType() == singleGame)
+        parts_->single.placedBack(taken);
 }
 
 void Engine::finish()
@@ -309,6 +325,7 @@ void Engine::pause()
     if (parts_) {
         // A paused board has no turn to time.
         parts_->hints.stop();
+        parts_->single.pause();
         clear();
     }
 }
@@ -319,9 +336,53 @@ void Engine::lotteryCancel()
         host_->onClickButtonCancelLottery();
 }
 
+void Engine::singleConfig(const std::vector<int>& stakes)
+{
+    if (parts_)
+        parts_->single.setStakes(stakes);
+}
+
+void Engine::singleConfig2(const std::vector<int>& multipliers)
+{
+    if (parts_)
+        parts_->single.setMultipliers(multipliers);
+}
+
+void Engine::singleRestore(const SavedSingle& saved)
+{
+    if (parts_ && gameType() == singleGame)
+        parts_->single.restore(saved);
+}
+
+void Engine::singleHand(const std::vector<TileValue>& values)
+{
+    if (parts_)
+        parts_->single.hand(values);
+}
+
+void Engine::single(const std::vector<TileValue>& values)
+{
+    if (parts_)
+        parts_->single.queue(values);
+}
+
+void Engine::finishSingle(int result, int money)
+{
+    if (parts_ && !paused_)
+        parts_->single.finish(result, money);
+}
+
+void Engine::singleOk()
+{
+    if (parts_)
+        parts_->single.play(false);
+}
+
 void Engine::singleCancel()
 {
-    if (host_)
+    if (parts_)
+        parts_->single.close();
+    else if (host_)
         host_->onClickButtonCancelSingle();
 }
 

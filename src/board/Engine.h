@@ -2,6 +2,8 @@
 
 #include "board/Stage.h"
 #include "board/match/Records.h"
+#include "board/single/SavedSingle.h"
+#include "board/single/SinglePanel.h"
 #include "platform/Clock.h"
 
 #include <QHash>
@@ -32,6 +34,8 @@ struct EngineParts;
 /// server and knows nothing of players or chips.
 class Engine : public QObject, public Stage {
     Q_OBJECT
+    /// The single game's panel, for the view's layer of text over the board.
+    Q_PROPERTY(board::SinglePanel* singlePanel READ singlePanel CONSTANT)
 public:
     static constexpr int textCount = 24;
 
@@ -74,7 +78,19 @@ public:
     void finish();
     void pause();
     void lotteryCancel();
+
+    // The single game.
+    void singleConfig(const std::vector<int>& stakes);
+    void singleConfig2(const std::vector<int>& multipliers);
+    void singleRestore(const SavedSingle& saved);
+    void singleHand(const std::vector<TileValue>& values);
+    void single(const std::vector<TileValue>& values);
+    void finishSingle(int result, int money);
+    /// The play action without a tap, as a replay makes it.
+    void singleOk();
     void singleCancel();
+    SinglePanel* singlePanel() { return &singlePanel_; }
+
     bool waiting() const;
     bool paused() const { return paused_; }
     int gameType() const;
@@ -109,6 +125,7 @@ private:
     QString currentLang_;
     QStringList lotTexts_;
     QHash<QString, QStringList> lotTextsLocals_;
+    SinglePanel singlePanel_;
 };
 
 } // namespace board

@@ -10,6 +10,7 @@
 #include "board/physics/World.h"
 #include "board/sprites/Dom.h"
 #include "board/sprites/FixedSprites.h"
+#include "board/tiles/Angles.h"
 #include "board/tiles/BoardContext.h"
 #include "board/tiles/Groups.h"
 #include "platform/Tween.h"
@@ -27,16 +28,6 @@ constexpr double liftDistance = 50; // units
 // The first move over an empty table shifts the field so, and the preview's refit
 // glides it back.
 constexpr double firstMoveShift = 100; // units
-
-/// Brought into [-pi, pi] by whole turns of pi, so that the slot has little to turn.
-double nearTurn(double angle)
-{
-    if (angle > M_PI)
-        return angle - std::trunc(angle / M_PI) * M_PI;
-    if (angle < -M_PI)
-        return angle + std::trunc(-angle / M_PI) * M_PI;
-    return angle;
-}
 
 bool shows(const Dom& tile, int digit) { return tile.n1 == digit || tile.n2 == digit; }
 
@@ -212,11 +203,14 @@ void TouchInput::release(bool mayPlace)
         place_ = target(*tile, fingerInField_);
     // A reply that ended my turn during the drag leaves nothing to lay: the tile goes
     // home rather than onto the chain unreported.
-    if (mayPlace && place_ && tile->opened && board_.isMyTurn)
+    const bool laid = mayPlace && place_ && tile->opened && board_.isMyTurn;
+    if (laid)
         laying_.placeTile(*tile, *place_, true, false);
     else
         laying_.sendHome(*tile);
     place_.reset();
+    if (laid && onPlaced)
+        onPlaced(*tile);
 }
 
 void TouchInput::forget()

@@ -4,6 +4,8 @@
 
 #include <QPointF>
 
+#include <functional>
+
 #include <optional>
 
 namespace board {
@@ -37,6 +39,9 @@ public:
     void forget();
 
     bool dragging() const;
+
+    /// Called after each of my own placements, once the tile is on the chain.
+    std::function<void(Dom&)> onPlaced;
 
 private:
     void dragStart(Dom& tile, QPointF finger, bool hintCheck);

@@ -30,6 +30,9 @@ constexpr double potDropLeft = 10; // units from the stage's right edge
 constexpr double potDropSpread = 80; // units
 constexpr double potDropTop = -100; // units
 constexpr double potDropStep = 80; // units between tiles, upwards
+// The single game's larger boneyard falls wider apart.
+constexpr double singlePotDropSpread = 100; // units
+constexpr double singlePotDropStep = 100; // units
 
 TweenProperty property(Dom& tile, double (Dom::*get)() const, void (Dom::*set)(double), double to)
 {
@@ -134,8 +137,9 @@ void Laying::repack(Dom& tile)
     }
 }
 
-void Laying::placeBack()
+bool Laying::placeBack()
 {
+    bool taken = false;
     if (lastTile_) {
         const LastTile last = *lastTile_;
         // The record is used once: a repeated refusal must not take a second tile off
@@ -170,9 +174,11 @@ void Laying::placeBack()
             }
             TileLists::take(board_.tiles.fieldHand, &tile);
             board_.tiles.myHand.push_back(&tile);
+            taken = true;
         }
     }
     board_.isMyTurn = true;
+    return taken;
 }
 
 void Laying::addTable(const std::vector<TileValue>& table)
@@ -256,8 +262,10 @@ Dom& Laying::addPotTile(int i, int k)
 {
     Dom& tile = *board_.tiles.make(Groups::potIdBase + k, true);
     tile.setScale(board_.metrics.doms2);
-    const double x = World::stageWidth - potDropLeft - potDropSpread * board_.random.next();
-    const double y = potDropTop - potDropStep * i;
+    const bool single = board_.gameType == singleGame;
+    const double spread = single ? singlePotDropSpread : potDropSpread;
+    const double x = World::stageWidth - potDropLeft - spread * board_.random.next();
+    const double y = potDropTop - (single ? singlePotDropStep : potDropStep) * i;
     const double angle = board_.random.next() * M_PI;
     tile.setPosition({x, y});
     tile.setRotation(angle);

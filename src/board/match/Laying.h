@@ -26,8 +26,9 @@ public:
     /// the host while it is my turn; an instant one takes its place at once.
     void placeTile(Dom& tile, const ChainRecord& record, bool ownMove, bool instant);
     /// The server refused my last placement: the tile comes back to my hand, and it is
-    /// my turn again. A second call for the same placement only gives the turn.
-    void placeBack();
+    /// my turn again. A second call for the same placement only gives the turn. True
+    /// when a tile came back.
+    bool placeBack();
     /// Lays a stored chain at once, from its left end.
     void addTable(const std::vector<TileValue>& table);
 

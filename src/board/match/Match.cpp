@@ -108,6 +108,7 @@ void Match::resume(const SavedMatch& saved)
 void Match::startIntro()
 {
     waitingAnimation_ = true;
+    waitingGame_ = true;
     panelsShown_ = false;
     waitingTile_.reset();
     for (Node* panel : {&board_.sprites.opPanel, &board_.sprites.myPanel}) {
@@ -115,7 +116,10 @@ void Match::startIntro()
         panel->setVisible(true);
     }
     const Metrics& m = board_.metrics;
-    camera_.setMode({m.floatX1, m.floatY1}, {m.floatWidth1, m.floatHeight1});
+    if (board_.gameType == singleGame)
+        camera_.setMode({m.floatX2, m.floatY2}, {m.floatWidth2, m.floatHeight2});
+    else
+        camera_.setMode({m.floatX1, m.floatY1}, {m.floatWidth1, m.floatHeight1});
 }
 
 void Match::panelsOut()
@@ -259,6 +263,14 @@ void Match::showPanels()
     panelsShown_ = true;
     slide(board_.sprites.opPanel, &Match::shakeOpHand);
     board_.tweens.delay(myPanelLag, [this] { slide(board_.sprites.myPanel, &Match::shakeMyHand); });
+}
+
+void Match::showMyPanel()
+{
+    if (!waitingGame_ || panelsShown_)
+        return;
+    panelsShown_ = true;
+    slide(board_.sprites.myPanel, &Match::shakeMyHand);
 }
 
 void Match::slide(Node& panel, void (Match::*then)())

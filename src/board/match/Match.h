@@ -44,6 +44,14 @@ public:
 
     /// The boneyard has been counted: the panels slide in, once per deal.
     void showPanels();
+    /// Only my panel slides in, and my hand wobbles into its slots; the single game's
+    /// hand arrives so.
+    void showMyPanel();
+    /// A deal's first steps: both panels stand in view at the mode's camera, and the
+    /// intro runs until my hand has wobbled in.
+    void startIntro();
+    /// Both panels move out of view to the left, and the boneyard's badge comes up.
+    void panelsOut();
     /// The match ended: the turn indicator and the timed hints stop.
     void finish();
     /// The board was cleared: the next turn switch counts as a change of side.
@@ -64,8 +72,6 @@ private:
     };
 
     void resetTimers();
-    void startIntro();
-    void panelsOut();
     void slide(Node& panel, void (Match::*then)());
     static bool inPanel(const Dom& tile);
     void shakeOpHand();
