@@ -7,6 +7,7 @@
 #include "board/hints/Hints.h"
 #include "board/input/Preview.h"
 #include "board/input/TouchInput.h"
+#include "board/lottery/Lottery.h"
 #include "board/match/Badge.h"
 #include "board/match/Laying.h"
 #include "board/match/Match.h"
@@ -46,7 +47,7 @@ bool allValid(const std::vector<TileValue>& values)
 /// The parts of a set-up board, made once in the order they depend on each other.
 struct EngineParts {
     EngineParts(Engine& engine, const BoardArt& loaded, Clock& clock, TweenSet& tweens, BoardHost* host,
-        SinglePanel& panel)
+        SinglePanel& panel, LotteryPanel& lotteryPanel)
         : art(loaded)
         , sprites(art, root)
         , chain(art.metrics().domw, art.metrics().domh)
@@ -61,7 +62,9 @@ struct EngineParts {
         , input(board, laying, preview, camera, hints, badge)
         , frameStep(board, camera, badge)
         , single(engine, board, laying, match, camera, preview, hints, input, panel)
+        , lottery(engine, board, lotteryPanel)
     {
+        input.tower = &lottery;
         frameStep.onCounted = [this] { match.showPanels(); };
         input.onPlaced = [this](Dom& tile) {
             if (board.gameType == singleGame)
@@ -85,6 +88,7 @@ struct EngineParts {
     TouchInput input;
     FrameStep frameStep;
     Single single;
+    Lottery lottery;
 };
 
 Engine::Engine(Clock& clock, BoardHost* host, QString dataDir, QObject* parent)
@@ -109,7 +113,7 @@ void Engine::setUp(int factor)
     BoardArt art;
     if (!art.load(artPath, factor))
         throw std::runtime_error("Engine; setUp; the board's art does not load");
-    parts_ = std::make_unique<EngineParts>(*this, art, clock_, *tweens_, host_, singlePanel_);
+    parts_ = std::make_unique<EngineParts>(*this, art, clock_, *tweens_, host_, singlePanel_, lotteryPanel_);
     clear();
     lotTexts_ = lotTextsEn();
     if (host_) {
@@ -135,6 +139,8 @@ const QImage& Engine::atlas() const
 int Engine::gameType() const { return parts_ ? parts_->board.gameType : matchGame; }
 
 const Chain* Engine::chain() const { return parts_ ? &parts_->chain : nullptr; }
+
+const Lottery* Engine::lotteryState() const { return parts_ ? &parts_->lottery : nullptr; }
 
 QTransform Engine::fieldToBoard() const
 {
@@ -170,7 +176,7 @@ void Engine::touchBegin(QPointF point)
         return;
     guarded(clock_, "Engine; touchBegin", [&] {
         // A panel of the single game takes the taps while it shows.
-        if (parts_->single.waitingEnd())
+        if (parts_->single.waitingEnd() || parts_->lottery.waitingEnd())
             return;
         exitPressed_ = parts_->sprites.exitButton.press(point);
         if (!exitPressed_)
@@ -216,10 +222,13 @@ void Engine::touchCancel()
     });
 }
 
-void Engine::keyDown(int /*keyCode*/)
+void Engine::keyDown(int keyCode)
 {
     // The one key the board knows deals the lottery's tower again; no other mode
     // listens to keys.
+    if (!parts_ || !attached_ || gameType() != lotteryGame)
+        return;
+    guarded(clock_, "Engine; keyDown", [&] { parts_->lottery.keyDown(keyCode); });
 }
 
 void Engine::exitGame()
@@ -237,6 +246,8 @@ void Engine::reset(int type, std::int32_t seed)
         parts_->match.deal();
     else if (type == singleGame)
         parts_->single.deal();
+    else if (type == lotteryGame)
+        parts_->lottery.deal();
 }
 
 void Engine::startDeal(int type, std::int32_t seed)
@@ -326,13 +337,30 @@ void Engine::pause()
         // A paused board has no turn to time.
         parts_->hints.stop();
         parts_->single.pause();
+        parts_->lottery.pause();
         clear();
     }
 }
 
+void Engine::lotteryFree(int free)
+{
+    if (parts_)
+        parts_->lottery.setFree(free);
+}
+
+void Engine::lottery(const std::vector<TileValue>& values)
+{
+    if (!parts_)
+        return;
+    check(allValid(values), "Engine; lottery; value outside 0 to 6");
+    parts_->lottery.values(values);
+}
+
 void Engine::lotteryCancel()
 {
-    if (host_)
+    if (parts_)
+        parts_->lottery.close();
+    else if (host_)
         host_->onClickButtonCancelLottery();
 }
 
@@ -400,6 +428,7 @@ void Engine::clear()
     b.isMyTurn = b.isPulling = false;
     b.pullingResult.clear();
     p.world.dragEnd();
+    p.lottery.forget();
     p.input.forget();
     p.chain.clear();
     p.laying.forget();
@@ -438,7 +467,8 @@ bool Engine::snapshot(Snapshot& out) const
         out.boneyard.back().values.reset();
     }
     for (const Dom* tile : p.tiles.towerHand)
-        out.tower.push_back(seen(tile));
+        if (!tile->special) // the ball is no tile
+            out.tower.push_back(seen(tile));
     for (const Dom* tile : p.tiles.opHand)
         out.opponent.push_back(seen(tile));
     for (const ChainRecord& record : p.chain.table())

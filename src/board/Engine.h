@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Stage.h"
+#include "board/lottery/LotteryPanel.h"
 #include "board/match/Records.h"
 #include "board/single/SavedSingle.h"
 #include "board/single/SinglePanel.h"
@@ -24,6 +25,7 @@ namespace board {
 
 class BoardHost;
 class Chain;
+class Lottery;
 struct EngineParts;
 
 /// The board as its host sees it: the operations the game screen calls, the callbacks
@@ -36,6 +38,8 @@ class Engine : public QObject, public Stage {
     Q_OBJECT
     /// The single game's panel, for the view's layer of text over the board.
     Q_PROPERTY(board::SinglePanel* singlePanel READ singlePanel CONSTANT)
+    /// The lottery's panel, for the same layer.
+    Q_PROPERTY(board::LotteryPanel* lotteryPanel READ lotteryPanel CONSTANT)
 public:
     static constexpr int textCount = 24;
 
@@ -59,6 +63,8 @@ public:
     bool snapshot(Snapshot& out) const override;
     /// The laid chain, for checks of its layout; null before set-up.
     const Chain* chain() const;
+    /// The lottery's state, for checks of its tower; null before set-up.
+    const Lottery* lotteryState() const;
     /// From the chain's own units to the board's, as the camera has it now.
     QTransform fieldToBoard() const;
     /// Where the host wants the board on its screen, read once at set-up.
@@ -77,7 +83,14 @@ public:
     void placeBack();
     void finish();
     void pause();
+
+    // The lottery.
+    /// 0: the next play is paid; any other value: it is free.
+    void lotteryFree(int free);
+    /// The seven values of the current tower, front first.
+    void lottery(const std::vector<TileValue>& values);
     void lotteryCancel();
+    LotteryPanel* lotteryPanel() { return &lotteryPanel_; }
 
     // The single game.
     void singleConfig(const std::vector<int>& stakes);
@@ -126,6 +139,7 @@ private:
     QStringList lotTexts_;
     QHash<QString, QStringList> lotTextsLocals_;
     SinglePanel singlePanel_;
+    LotteryPanel lotteryPanel_;
 };
 
 } // namespace board

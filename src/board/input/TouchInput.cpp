@@ -5,6 +5,7 @@
 #include "board/camera/Camera.h"
 #include "board/hints/Hints.h"
 #include "board/input/Preview.h"
+#include "board/input/TowerTouch.h"
 #include "board/match/Badge.h"
 #include "board/match/Laying.h"
 #include "board/physics/World.h"
@@ -58,6 +59,10 @@ void TouchInput::begin(QPointF point)
         case TouchGroup::SingleHand:
             dragStart(*tile, point, false);
             return;
+        case TouchGroup::Tower:
+            if (tower && tower->take(*tile, point))
+                return;
+            break;
         case TouchGroup::MyHand:
             if (board_.isMyTurn) {
                 dragStart(*tile, point, true);
@@ -133,6 +138,8 @@ void TouchInput::move(QPointF point)
 {
     const QPointF delta = point - mousePosition_;
     mousePosition_ = point;
+    if (tower)
+        tower->move(point);
     Dom* tile = board_.dragged;
     if (!tile)
         return;
@@ -183,9 +190,16 @@ void TouchInput::end(QPointF point)
 {
     mousePosition_ = point;
     release(true);
+    if (tower)
+        tower->release(true);
 }
 
-void TouchInput::cancel() { release(false); }
+void TouchInput::cancel()
+{
+    release(false);
+    if (tower)
+        tower->release(false);
+}
 
 void TouchInput::release(bool mayPlace)
 {

@@ -16,6 +16,7 @@ class Dom;
 class Hints;
 class Laying;
 class Preview;
+class TowerTouch;
 struct BoardContext;
 
 /// My finger on the board and the few move checks the board makes itself: which tile
@@ -42,6 +43,8 @@ public:
 
     /// Called after each of my own placements, once the tile is on the chain.
     std::function<void(Dom&)> onPlaced;
+    /// Takes the touches of tower pieces; none outside the lottery.
+    TowerTouch* tower = nullptr;
 
 private:
     void dragStart(Dom& tile, QPointF finger, bool hintCheck);

@@ -30,6 +30,7 @@ Body::Body(World& world, b2Body* body, const TileBodyDef& def)
     , fixture_(body->GetFixtureList())
     , scale_(def.scale)
     , halfSize_(boxWidth / 2 * def.scale, boxLength / 2 * def.scale)
+    , radius_(def.radius * def.scale)
     , group_(def.group)
     , mask_(def.mask)
     , touch_(def.touch)
@@ -76,6 +77,8 @@ bool Body::contains(QPointF point) const
     const QPointF offset = units::toUnits(local);
     // A hair of float rounding on the box's edge still counts as on it.
     constexpr double edge = 1e-3; // units
+    if (radius_ > 0)
+        return std::hypot(offset.x(), offset.y()) <= radius_ + edge;
     return std::abs(offset.x()) <= halfSize_.x() + edge && std::abs(offset.y()) <= halfSize_.y() + edge;
 }
 
@@ -85,8 +88,10 @@ void Body::setInWorld(bool inWorld)
 {
     if (inWorld == body_->IsEnabled())
         return;
-    if (!inWorld && world_.dragged() == this)
-        world_.dragEnd();
+    if (!inWorld)
+        for (int joint : {World::handDrag, World::towerDrag})
+            if (world_.dragged(joint) == this)
+                world_.dragEnd(joint);
     body_->SetEnabled(inWorld);
     if (inWorld)
         body_->SetAwake(true);

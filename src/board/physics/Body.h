@@ -24,6 +24,11 @@ struct TileBodyDef {
     std::uint16_t group = 1, mask = 1;
     /// Floats where it is put: gravity does not act on it.
     bool cancelWeight = false;
+    /// How many times the world's gravity pulls it, unless its weight is cancelled.
+    double weightScale = 1;
+    /// Above 0: a ball of this radius times `scale`, rolling against a little
+    /// resistance, instead of the tile's box.
+    double radius = 0;
     TouchGroup touch = TouchGroup::Pot;
     /// False: made now, but neither moving nor touching until it enters.
     bool inWorld = true;
@@ -61,7 +66,7 @@ public:
     TouchGroup touchGroup() const { return touch_; }
     void setTouchGroup(TouchGroup touch) { touch_ = touch; }
     double scale() const { return scale_; }
-    /// The point lies on the tile's box (its full size, edges included).
+    /// The point lies on the tile's box or ball (its full size, edges included).
     bool contains(QPointF point) const;
 
     /// Out of the world a body keeps its transform, neither moves nor touches, and is
@@ -105,6 +110,7 @@ private:
     b2Fixture* fixture_;
     double scale_;
     QPointF halfSize_;
+    double radius_;
     std::uint16_t group_, mask_;
     TouchGroup touch_;
     bool hasSlot_ = false;

@@ -3,6 +3,7 @@
 #include "board/physics/Units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace board {
@@ -41,6 +42,13 @@ constexpr float dragFrequency = 100; // Hz
 constexpr float dragDampingRatio = 1;
 constexpr float dragMaxForce = 40000; // N
 
+// A hung body's pin gives way above this load, averaged over a step.
+constexpr double pinBreakingForce = 2000; // N
+
+// A round body rolls against this torque per newton of its weight, or it would roll
+// for ever on the floor and topple the towers it meets.
+constexpr double rollingResistance = 0.005; // m
+
 QPointF onStage(QPointF point)
 {
     return {std::clamp(point.x(), 0.0, World::stageWidth), std::clamp(point.y(), 0.0, World::stageHeight)};
@@ -73,8 +81,11 @@ World::~World() = default;
 
 void World::rebuild()
 {
-    dragJoint_ = nullptr;
-    dragged_ = nullptr;
+    for (Drag& drag : drags_)
+        drag = Drag{};
+    pin_ = nullptr;
+    pinAnchor_ = nullptr;
+    pinned_ = nullptr;
     bodies_.clear();
     world_ = std::make_unique<b2World>(units::toMetres({0, gravity}));
     world_->SetContactListener(contacts_.get());
@@ -117,7 +128,7 @@ Body* World::addTile(const TileBodyDef& def)
     bodyDef.angle = static_cast<float>(def.angle);
     bodyDef.linearDamping = fluidDamping;
     bodyDef.angularDamping = fluidDamping;
-    bodyDef.gravityScale = def.cancelWeight ? 0.0f : 1.0f;
+    bodyDef.gravityScale = def.cancelWeight ? 0.0f : static_cast<float>(def.weightScale);
     bodyDef.enabled = def.inWorld;
     b2Body* body = world_->CreateBody(&bodyDef);
 
@@ -126,14 +137,26 @@ Body* World::addTile(const TileBodyDef& def)
     b2PolygonShape box;
     box.SetAsBox(
         static_cast<float>(halfWidth / units::perMetre), static_cast<float>(halfLength / units::perMetre));
+    b2CircleShape circle;
+    circle.m_radius = static_cast<float>((def.radius * def.scale - tileSkin) / units::perMetre);
     b2FixtureDef fixture;
-    fixture.shape = &box;
+    fixture.shape = def.radius > 0 ? static_cast<const b2Shape*>(&circle) : &box;
     fixture.density = tileDensity;
     fixture.friction = tileFriction;
     fixture.restitution = tileRestitution;
     fixture.filter.categoryBits = def.group;
     fixture.filter.maskBits = def.mask;
     body->CreateFixture(&fixture);
+
+    if (def.radius > 0) {
+        b2FrictionJointDef roll;
+        roll.Initialize(ground_, body, body->GetWorldCenter());
+        roll.maxForce = 0;
+        const double weight = body->GetMass() * gravity / units::perMetre * bodyDef.gravityScale; // N
+        roll.maxTorque = static_cast<float>(weight * rollingResistance);
+        roll.collideConnected = true;
+        world_->CreateJoint(&roll);
+    }
 
     bodies_.push_back(std::unique_ptr<Body>(new Body(*this, body, def)));
     body->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(bodies_.back().get());
@@ -146,8 +169,11 @@ void World::remove(Body* body)
         bodies_.begin(), bodies_.end(), [body](const auto& held) { return held.get() == body; });
     if (found == bodies_.end())
         return;
-    if (dragged_ == body)
-        dragEnd();
+    for (int joint : {handDrag, towerDrag})
+        if (dragged(joint) == body)
+            dragEnd(joint);
+    if (pinned_ == body)
+        unpin();
     world_->DestroyBody(body->body_);
     bodies_.erase(found);
 }
@@ -165,12 +191,15 @@ void World::step()
         return;
     for (const auto& body : bodies_)
         if (body->awake())
-            body->watchStray(body.get() == dragged_);
+            body->watchStray(body.get() == dragged(handDrag) || body.get() == dragged(towerDrag));
     const float subStep = static_cast<float>(stepTime / subSteps);
+    double pinLoad = 0; // N, summed over the sub-steps
     for (int i = 0; i < subSteps; ++i) {
-        if (dragJoint_) {
+        for (Drag& drag : drags_) {
+            if (!drag.joint)
+                continue;
             const double travelled = (i + 1.0) / subSteps;
-            dragJoint_->SetTarget(units::toMetres(dragFrom_ + (dragTo_ - dragFrom_) * travelled));
+            drag.joint->SetTarget(units::toMetres(drag.from + (drag.to - drag.from) * travelled));
         }
         for (const auto& body : bodies_) {
             if (!body->awake())
@@ -180,11 +209,18 @@ void World::step()
             body->capSpeed();
         }
         world_->Step(subStep, velocityIterations, positionIterations);
+        if (pin_)
+            pinLoad += pin_->GetReactionForce(1 / subStep).Length();
     }
     for (const auto& body : bodies_)
         if (body->awake())
             body->capSpeed();
-    dragFrom_ = dragTo_;
+    for (Drag& drag : drags_)
+        drag.from = drag.to;
+    // A single sub-step's peak is solver noise; the load held over the whole step is
+    // what breaks the pin.
+    if (pin_ && pinLoad / subSteps > pinBreakingForce)
+        unpin();
 }
 
 std::vector<Body*> World::bodiesAt(QPointF point) const
@@ -196,11 +232,12 @@ std::vector<Body*> World::bodiesAt(QPointF point) const
     return found;
 }
 
-void World::dragStart(Body* body, QPointF finger)
+void World::dragStart(Body* body, QPointF finger, int joint)
 {
-    dragEnd();
+    dragEnd(joint);
     if (!body || !body->inWorld())
         return;
+    Drag& drag = drags_[joint];
     b2MouseJointDef def;
     def.bodyA = ground_;
     def.bodyB = body->body_;
@@ -210,28 +247,66 @@ void World::dragStart(Body* body, QPointF finger)
     b2LinearStiffness(def.stiffness, def.damping, dragFrequency, dragDampingRatio, def.bodyA, def.bodyB);
     // The border belongs to the ground: without this the dragged body would pass into it.
     def.collideConnected = true;
-    dragJoint_ = static_cast<b2MouseJoint*>(world_->CreateJoint(&def));
-    dragged_ = body;
-    dragFrom_ = dragTo_ = onStage(finger);
-    dragJoint_->SetTarget(units::toMetres(dragTo_));
+    drag.joint = static_cast<b2MouseJoint*>(world_->CreateJoint(&def));
+    drag.body = body;
+    drag.from = drag.to = onStage(finger);
+    drag.joint->SetTarget(units::toMetres(drag.to));
     body->body_->SetAwake(true);
 }
 
-void World::dragMove(QPointF finger)
+void World::dragMove(QPointF finger, int joint)
 {
-    if (!dragJoint_)
+    Drag& drag = drags_[joint];
+    if (!drag.joint)
         return;
-    dragTo_ = onStage(finger);
+    drag.to = onStage(finger);
     // A body held still may have gone to sleep; the step must see it move again.
-    dragged_->body_->SetAwake(true);
+    drag.body->body_->SetAwake(true);
 }
 
-void World::dragEnd()
+void World::dragEnd(int joint)
 {
-    if (dragJoint_)
-        world_->DestroyJoint(dragJoint_);
-    dragJoint_ = nullptr;
-    dragged_ = nullptr;
+    Drag& drag = drags_[joint];
+    if (drag.joint)
+        world_->DestroyJoint(drag.joint);
+    drag = Drag{};
+}
+
+void World::pin(Body* body, QPointF anchor, QPointF bodyPoint)
+{
+    unpin();
+    if (!body)
+        return;
+    b2BodyDef anchorDef;
+    anchorDef.position = units::toMetres(anchor);
+    pinAnchor_ = world_->CreateBody(&anchorDef);
+    b2RevoluteJointDef def;
+    def.bodyA = pinAnchor_;
+    def.bodyB = body->body_;
+    def.localAnchorA = b2Vec2(0, 0);
+    def.localAnchorB = units::toMetres(bodyPoint);
+    def.collideConnected = true;
+    pin_ = static_cast<b2RevoluteJoint*>(world_->CreateJoint(&def));
+    pinned_ = body;
+}
+
+double World::pinStretch() const
+{
+    if (!pin_)
+        return 0;
+    const QPointF gap = units::toUnits(pin_->GetAnchorA() - pin_->GetAnchorB());
+    return std::hypot(gap.x(), gap.y());
+}
+
+void World::unpin()
+{
+    if (pinAnchor_)
+        world_->DestroyBody(pinAnchor_); // ends the pin with it
+    pinAnchor_ = nullptr;
+    pin_ = nullptr;
+    if (pinned_)
+        pinned_->body_->SetAwake(true);
+    pinned_ = nullptr;
 }
 
 int World::awakeCount() const

@@ -10,6 +10,7 @@
 class b2World;
 class b2Body;
 class b2MouseJoint;
+class b2RevoluteJoint;
 
 namespace board {
 
@@ -39,7 +40,7 @@ public:
     /// the border afresh and starts the clock and the step count at 0.
     void rebuild();
     Body* addTile(const TileBodyDef& def);
-    /// Ends the body, and its drag if it is dragged.
+    /// Ends the body, its drag if it is dragged and its pin if it hangs.
     void remove(Body* body);
 
     /// One step of stepTime.
@@ -51,12 +52,25 @@ public:
     /// The bodies in the world whose box holds the point, oldest first.
     std::vector<Body*> bodiesAt(QPointF point) const;
 
+    /// The hand's drag and the lottery tower's, which run side by side.
+    static constexpr int handDrag = 0;
+    static constexpr int towerDrag = 1;
+
     /// The finger holds the body at the point it touched, which stays fixed in the
-    /// body's frame; the finger is kept on the stage. One drag at a time.
-    void dragStart(Body* body, QPointF finger);
-    void dragMove(QPointF finger);
-    void dragEnd();
-    Body* dragged() const { return dragged_; }
+    /// body's frame; the finger is kept on the stage. One drag at a time on each joint.
+    void dragStart(Body* body, QPointF finger, int joint = handDrag);
+    void dragMove(QPointF finger, int joint = handDrag);
+    void dragEnd(int joint = handDrag);
+    Body* dragged(int joint = handDrag) const { return drags_[joint].body; }
+
+    /// Hangs the body from a fixed anchor at `anchor`, by its own point `bodyPoint`: a
+    /// pin it turns about, which breaks when holding the body takes more than it can
+    /// bear. One pin at a time; a new one replaces it.
+    void pin(Body* body, QPointF anchor, QPointF bodyPoint);
+    bool pinned() const { return pin_ != nullptr; }
+    /// How far apart the pin's two points are, in units; 0 without a pin.
+    double pinStretch() const;
+    void unpin();
 
     template <class F> void forEachAwake(F&& visit) const
     {
@@ -79,12 +93,19 @@ private:
     std::vector<std::unique_ptr<Body>> bodies_;
     int steps_ = 0;
 
-    Body* dragged_ = nullptr;
-    b2MouseJoint* dragJoint_ = nullptr;
-    // The finger's target at the end of the last step and its latest place; a step
-    // walks the target from one to the other over its sub-steps.
-    QPointF dragFrom_;
-    QPointF dragTo_;
+    struct Drag {
+        Body* body = nullptr;
+        b2MouseJoint* joint = nullptr;
+        // The finger's target at the end of the last step and its latest place; a step
+        // walks the target from one to the other over its sub-steps.
+        QPointF from;
+        QPointF to;
+    };
+    Drag drags_[2];
+
+    b2Body* pinAnchor_ = nullptr;
+    b2RevoluteJoint* pin_ = nullptr;
+    Body* pinned_ = nullptr;
 };
 
 } // namespace board
