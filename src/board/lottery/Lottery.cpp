@@ -78,8 +78,9 @@ Lottery::Lottery(Engine& engine, BoardContext& board, LotteryPanel& panel)
     , board_(board)
     , panel_(panel)
 {
-    panel_.onPlay = [this] { play(); };
-    panel_.onClose = [this] { close(); };
+    // The buttons are tapped from the view, outside any of the engine's own guards.
+    panel_.onPlay = [this] { guarded(board_.clock, "Lottery; play", [this] { play(); }); };
+    panel_.onClose = [this] { guarded(board_.clock, "Lottery; close", [this] { close(); }); };
 }
 
 Lottery::~Lottery()

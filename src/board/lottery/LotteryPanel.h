@@ -10,9 +10,11 @@
 namespace board {
 
 /// What the lottery's panel shows, for the layer of text and buttons that the view
-/// lays over the board: the atlas holds no text, so the panel's labels, rows, boxes and
-/// buttons are drawn there and bound to these properties. It decides nothing: its
-/// buttons hand every tap to the lottery, which fills it.
+/// lays over the board: the atlas holds no text, so rather than a step that renders
+/// text into the atlas, the whole panel (its frame, labels, rows, boxes and buttons)
+/// is drawn in that layer and bound to these properties, as the single game's panel
+/// is. Positions are board units from the panel's top. It decides nothing: its buttons
+/// hand every tap to the lottery, which fills it.
 class LotteryPanel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
