@@ -11,6 +11,7 @@
 #include "core/texts/SLocals.h"
 #include "services/match/GameResult.h"
 #include "services/match/SChat.h"
+#include "services/match/SSingleGame.h"
 
 #include <stdexcept>
 
@@ -207,7 +208,10 @@ void SGame::onStartSingleGame(const SocketEvent& reply)
         return;
     setSingle(true);
     setLottery(false);
-    // The single game's own points and targets are its state's, which resets them here.
+    // A new single game counts from nothing towards its first step.
+    SSingleGame& singleGame = SSingleGame::getInstance();
+    singleGame.setPoints(0);
+    singleGame.setPointsToWin(singleGame.acPoints().empty() ? 0 : singleGame.acPoints().front()->points);
     bet_ = reply.call ? toReal(at(reply.call->params, 0)) : 0;
     turns_ = 0;
     thisUserInfoPosition_ = 0;
@@ -245,8 +249,9 @@ void SGame::onLetsContinueSingleGame(const SocketEvent& message)
     options.labelOk = texts.text("buttonPlay");
     options.labelCancel = texts.text("buttonTakeMoney");
     options.imageLeft = QStringLiteral("MCIconQuestion");
-    options.onOk = [this, stake] {
+    options.onOk = [this, stake, winPoints] {
         setBet(stake);
+        SSingleGame::getInstance().setPointsToWin(winPoints);
         link().call(QStringLiteral("continueSingleGame"));
     };
     options.onCancel = [] { link().call(QStringLiteral("finishSingleGame")); };
@@ -257,6 +262,8 @@ void SGame::onContinueSingleGame(const SocketEvent& reply)
 {
     if (reply.error)
         return;
+    // The board's running total comes back with the next placement.
+    SSingleGame::getInstance().setPoints(0);
     turns_ = 0;
     newOwnTurn();
 }

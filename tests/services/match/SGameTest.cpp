@@ -2,6 +2,7 @@
 
 #include "core/logs/SLogs.h"
 #include "core/records/SLobby.h"
+#include "services/match/SSingleGame.h"
 
 TEST_F(MatchTest, StartStoresTheMatchWithThePlayerInTheSeatTheServerGives)
 {
@@ -169,4 +170,31 @@ TEST_F(MatchTest, TheOfferToContinueASingleGameEndsItWhenDeclined)
     box->key(MessageBox::escapeKey);
     EXPECT_EQ(client.count("finishSingleGame"), 1);
     EXPECT_EQ(client.count("continueSingleGame"), 0);
+}
+
+TEST_F(MatchTest, TheSingleGamesScoreStartsAfreshAndTakesTheTargetItIsOffered)
+{
+    SSingleGame& single = SSingleGame::getInstance();
+    client.message("setSingleGame",
+        {QJsonObject{{"bet", 100}, {"winPoints", QJsonArray{20, 40}}, {"multipliers", QJsonArray{1, 2}}}});
+    client.advance(0ms);
+    single.setPoints(35);
+    single.setPointsToWin(40);
+    link().call("startSingleGame", QJsonArray{100});
+    client.reply(client.last("startSingleGame"), QJsonObject{{"data", QJsonObject{{"seed", 7}}}});
+    client.advance(0ms);
+    EXPECT_EQ(single.points(), 0);
+    EXPECT_EQ(single.pointsToWin(), 20);
+
+    client.message("letsContinueSingleGame", {200, 30, 900});
+    client.advance(0ms);
+    auto* box = dynamic_cast<MessageBox*>(SPopUps::getInstance().selectedItemObject());
+    ASSERT_NE(box, nullptr);
+    single.setPoints(25);
+    box->key(MessageBox::enterKey);
+    EXPECT_EQ(game().bet(), 200);
+    EXPECT_EQ(single.pointsToWin(), 30);
+    client.reply(client.last("continueSingleGame"), true);
+    client.advance(0ms);
+    EXPECT_EQ(single.points(), 0);
 }
