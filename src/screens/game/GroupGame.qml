@@ -5,8 +5,9 @@ import Tesselo.Screens
 
 // The game screen: the top bar with the chips, the shop and VIP; the board's 730 x 538
 // units scaled into the middle of the stage; the two seats on the left, the opponent
-// above the player; the stake on the right; and over the felt's lower edge the bar of
-// the turn in progress. It is laid out 720 high, as wide as the screen allows between
+// above the player; the stake on the right; and at the top bar's right end the bar of
+// the turn in progress, off the board, since the camera may fit the chain anywhere on
+// the felt down to my panel. It is laid out 720 high, as wide as the screen allows between
 // 960 and 1280, and scaled as a whole, centred. Where the margins beside the board are
 // too narrow for the seats and the stake, the bare avatars and a small stake move onto
 // the felt's edges.
@@ -68,6 +69,12 @@ Item {
         transformOrigin: Item.TopLeft
 
         Item {
+            id: topBar
+
+            // Where the logo gives way, the buttons move left to leave the turn bar room.
+            readonly property real buttonsX: screen.narrow ? 16 : width / 2 - 260
+            readonly property real turnX: labelVIP.x + labelVIP.width * labelVIP.scale + 16
+
             objectName: "topBar"
             width: parent.width
             height: screen.barHeight
@@ -85,7 +92,7 @@ Item {
                 id: labelChipsNumber
 
                 objectName: "labelChipsNumber"
-                x: parent.width / 2 - 260
+                x: topBar.buttonsX
                 y: 3
                 scale: 0.8
                 transformOrigin: Item.TopLeft
@@ -95,7 +102,7 @@ Item {
 
             ShopBtnSkin {
                 objectName: "labelShop"
-                x: parent.width / 2 - 6
+                x: topBar.buttonsX + 254
                 y: 3
                 scale: 0.72
                 transformOrigin: Item.TopLeft
@@ -104,8 +111,10 @@ Item {
             }
 
             VIPBtnSkin {
+                id: labelVIP
+
                 objectName: "labelVIP"
-                x: parent.width / 2 + 140
+                x: topBar.buttonsX + 400
                 y: 3
                 scale: 0.72
                 transformOrigin: Item.TopLeft
@@ -213,11 +222,11 @@ Item {
             }
         }
 
-        // Over the felt's lower left, as the board lays it out.
         TurnBar {
             objectName: "groupTimer0"
-            x: dominoEngine.x + 22 * screen.boardScale
-            y: screen.barHeight + 373 * screen.boardScale
+            x: topBar.turnX
+            y: (screen.barHeight - height) / 2
+            width: Math.min(implicitWidth, topBar.width - topBar.turnX - 16)
             visible: screen.rules.groupTimer0.visible
             timer: screen.rules.groupTimer0
             label: Client.texts.labelTurn
@@ -225,8 +234,9 @@ Item {
 
         TurnBar {
             objectName: "groupTimer1"
-            x: dominoEngine.x + 22 * screen.boardScale
-            y: screen.barHeight + 373 * screen.boardScale
+            x: topBar.turnX
+            y: (screen.barHeight - height) / 2
+            width: Math.min(implicitWidth, topBar.width - topBar.turnX - 16)
             visible: screen.rules.groupTimer1.visible
             timer: screen.rules.groupTimer1
             label: screen.match.userInfoOpponent ? screen.match.userInfoOpponent.name : ""

@@ -10,8 +10,8 @@ Item {
     property string label
     property color fill: Theme.green
 
-    width: 372
-    height: 38
+    implicitWidth: 372
+    implicitHeight: 38
 
     Rectangle {
         anchors.fill: parent

@@ -65,6 +65,28 @@ TEST_F(GameViews, TheScreenShowsTheSeatsTheStakeAndTheTurnOfTheSideToMove)
     EXPECT_FALSE(child(view.get(), "groupTimer1")->isVisible());
 }
 
+// The camera may fit the chain anywhere on the felt, so a turn bar over the board hides
+// tiles; nor may it run into the top bar's buttons or off the screen.
+TEST_F(GameViews, TheTurnBarsCoverNeitherTheBoardNorTheButtons)
+{
+    startMatch("WAIT");
+    for (const QSizeF screenSize : {QSizeF(1280, 720), QSizeF(960, 720)}) {
+        auto view = make("GroupGame", {{"width", screenSize.width()}, {"height", screenSize.height()}});
+        ASSERT_TRUE(view);
+        const auto rect = [&](const char* name) {
+            QQuickItem* item = child(view.get(), name);
+            return item->mapRectToItem(view.get(), QRectF(0, 0, item->width(), item->height()));
+        };
+        for (const char* bar : {"groupTimer0", "groupTimer1"}) {
+            SCOPED_TRACE(testing::Message() << bar << " at " << screenSize.width());
+            EXPECT_GE(rect(bar).width(), 300);
+            EXPECT_TRUE(QRectF(QPointF(), screenSize).contains(rect(bar)));
+            for (const char* other : {"dominoEngine", "labelVIP", "labelShop", "labelChipsNumber"})
+                EXPECT_FALSE(rect(bar).intersects(rect(other))) << other;
+        }
+    }
+}
+
 TEST_F(GameViews, TheResultShowsBothSidesAndOffersTheShareOnlyForAPaidWin)
 {
     for (double money : {150.0, 0.0}) {
