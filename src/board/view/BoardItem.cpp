@@ -13,6 +13,7 @@
 #include <QSGRendererInterface>
 #include <QSGTexture>
 
+#include <algorithm>
 #include <exception>
 
 namespace board {
@@ -45,6 +46,12 @@ BoardItem::BoardItem(QQuickItem* parent)
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
+    pace_.start();
+    nextFrame_.setSingleShot(true);
+    connect(&nextFrame_, &QTimer::timeout, this, [this] {
+        if (window_)
+            window_->update();
+    });
     // Host calls, timers and replies change the board between frames; before the
     // event loop sleeps, a changed or moving board asks for a frame.
     if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
@@ -135,9 +142,37 @@ void BoardItem::setUpStage()
     update();
 }
 
+void BoardItem::setFrameRate(int framesPerSecond)
+{
+    framesPerSecond = std::max(0, framesPerSecond);
+    if (framesPerSecond == frameRate_)
+        return;
+    frameRate_ = framesPerSecond;
+    nextDueMs_ = 0;
+    emit frameRateChanged();
+}
+
+bool BoardItem::frameDue()
+{
+    if (frameRate_ == 0)
+        return true;
+    // Displays refresh at their own pace; a frame that comes up to half a refresh early
+    // still counts, so that the rate averages out over refreshes of 60 a second.
+    constexpr qint64 earlyMs = 8;
+    const qint64 now = pace_.elapsed();
+    const qint64 interval = 1000 / frameRate_;
+    if (now + earlyMs < nextDueMs_) {
+        if (!nextFrame_.isActive())
+            nextFrame_.start(int(nextDueMs_ - now));
+        return false;
+    }
+    nextDueMs_ = std::max(nextDueMs_ + interval, now);
+    return true;
+}
+
 void BoardItem::onFrame()
 {
-    if (!drawing())
+    if (!drawing() || !frameDue())
         return;
     guarded("frame", [&] { stage_->frame(); });
     // The stage may have gone inside its own frame.
@@ -151,6 +186,9 @@ void BoardItem::onFrame()
 
 void BoardItem::onIdle()
 {
+    // A frame held back for the board's rate comes when it is due, not at once.
+    if (nextFrame_.isActive())
+        return;
     if (drawing() && (stage_->root().dirty() || stage_->animating()))
         update();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
+#include <QTimer>
 
 #include <atomic>
 
@@ -22,6 +24,8 @@ class BoardItem : public QQuickItem {
     QML_ELEMENT
     /// A QObject that is also a board stage.
     Q_PROPERTY(QObject* stage READ stageObject WRITE setStageObject NOTIFY stageChanged)
+    /// At most this many of the board's frames a second; 0 runs one every displayed frame.
+    Q_PROPERTY(int frameRate READ frameRate WRITE setFrameRate NOTIFY frameRateChanged)
 public:
     /// The key code of the key that deals the lottery tower again.
     static constexpr int bracketRightCode = 221;
@@ -33,6 +37,8 @@ public:
     void setStage(Stage* stage);
     QObject* stageObject() const { return stageObject_; }
     void setStageObject(QObject* stage);
+    int frameRate() const { return frameRate_; }
+    void setFrameRate(int framesPerSecond);
 
     /// Where a point of the board lies in the window, in the window's pixels.
     Q_INVOKABLE QPointF toWindow(QPointF boardPoint) const;
@@ -41,6 +47,7 @@ public:
 
 signals:
     void stageChanged();
+    void frameRateChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -63,6 +70,9 @@ private:
     /// Wants a frame when the board changed or moves outside of frames.
     void onIdle();
     bool drawing() const;
+    /// False when the board's rate makes this displayed frame too early; the display is
+    /// then asked again when the next frame is due.
+    bool frameDue();
     void cancelGesture();
     /// 1 for a software renderer, 2 otherwise; read while the scene graph syncs.
     int readFactor() const;
@@ -81,6 +91,11 @@ private:
     int finger_ = -1;
     /// Another finger was just lifted: the ungrab that follows is its own.
     bool otherFingerLifted_ = false;
+    int frameRate_ = 0;
+    QElapsedTimer pace_;
+    /// When the board's next frame is due, on pace_, in milliseconds.
+    qint64 nextDueMs_ = 0;
+    QTimer nextFrame_;
 };
 
 } // namespace board

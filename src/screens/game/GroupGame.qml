@@ -131,6 +131,7 @@ Item {
             width: 730 * screen.boardScale
             height: 538 * screen.boardScale
             stage: screen.rules.dominoEngine
+            frameRate: screen.rules.frameRate
             focus: screen.visible
         }
 

@@ -274,6 +274,21 @@ TEST_F(DriveBoardItem, AnIdleBoardDrawsNoFrames)
     EXPECT_EQ(swapped.count(), 0);
 }
 
+TEST_F(DriveBoardItem, AMovingBoardRunsAtMostItsFrameRate)
+{
+    constexpr int rate = 40;
+    item->setFrameRate(rate);
+    stage.moving = true;
+    item->update();
+    run(200ms);
+    const int framesBefore = stage.frames;
+    run(1s);
+    stage.moving = false;
+    const int frames = stage.frames - framesBefore;
+    EXPECT_LE(frames, rate + 5);
+    EXPECT_GE(frames, rate / 2) << "a capped board still moves";
+}
+
 TEST_F(DriveBoardItem, QmlHandsOverAStageAndTheViewLetsItGoWithIt)
 {
     QQmlEngine engine;

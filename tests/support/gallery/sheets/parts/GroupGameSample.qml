@@ -11,6 +11,7 @@ QtObject {
         moment: "deal"
     }
     property int labelChipsNumber: 128450
+    property int frameRate: 40
     property QtObject groupTimer0: QtObject {
         property bool visible: sample.ownTurn
         property int frame: 310
