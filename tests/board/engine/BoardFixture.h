@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardPlay.h"
 #include "PlayHost.h"
 
 #include "board/Engine.h"
@@ -11,17 +12,11 @@ namespace board::test {
 /// A set-up board on a hand-advanced clock with a host that records every callback.
 class BoardFixture : public ::testing::Test {
 protected:
-    static constexpr auto frameTime = std::chrono::milliseconds(25);
+    static constexpr auto frameTime = boardFrameTime;
 
     void SetUp() override { engine.setUp(1); }
 
-    void frames(Clock::Ms total)
-    {
-        for (Clock::Ms t{0}; t < total; t += frameTime) {
-            clock.advance(frameTime);
-            engine.frame();
-        }
-    }
+    void frames(Clock::Ms total) { runFrames(clock, engine, total); }
 
     /// Runs frames until the intro is over and the first turn switch has run.
     void untilPlaying()
@@ -48,33 +43,12 @@ protected:
         untilPlaying();
     }
 
-    Snapshot look() const
-    {
-        Snapshot seen;
-        EXPECT_TRUE(engine.snapshot(seen));
-        return seen;
-    }
+    Snapshot look() const { return lookAt(engine); }
 
     /// Press, a few moves with frames between, and release unless held.
-    void drag(QPointF from, QPointF to, bool release = true)
-    {
-        engine.touchBegin(from);
-        frames(frameTime);
-        for (int i = 1; i <= 6; ++i) {
-            engine.touchMove(from + (to - from) * (i / 6.0));
-            frames(frameTime);
-        }
-        if (release)
-            engine.touchEnd(to);
-    }
+    void drag(QPointF from, QPointF to, bool release = true) { dragOn(clock, engine, from, to, release); }
 
-    static std::vector<TileValue> values(const std::vector<Snapshot::Tile>& tiles)
-    {
-        std::vector<TileValue> out;
-        for (const auto& t : tiles)
-            out.push_back(t.values.value_or(TileValue{-1, -1}));
-        return out;
-    }
+    static std::vector<TileValue> values(const std::vector<Snapshot::Tile>& tiles) { return valuesOf(tiles); }
 
     Clock clock{Clock::Mode::Manual};
     PlayHost host;

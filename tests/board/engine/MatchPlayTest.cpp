@@ -1,3 +1,4 @@
+#include "BoardPlay.h"
 #include "PlayHost.h"
 #include "Referee.h"
 
@@ -14,7 +15,7 @@ namespace board::test {
 
 namespace {
 
-constexpr auto frameTime = 25ms;
+constexpr auto frameTime = boardFrameTime;
 constexpr auto replyDelay = 50ms;
 constexpr auto opponentDelay = 300ms;
 constexpr auto opponentStep = 100ms;
@@ -112,17 +113,8 @@ public:
     }
 
 private:
-    void frame()
-    {
-        clock_.advance(frameTime);
-        engine_.frame();
-    }
-
-    void frames(Clock::Ms total)
-    {
-        for (Clock::Ms t{0}; t < total; t += frameTime)
-            frame();
-    }
+    void frame() { runFrames(clock_, engine_, frameTime); }
+    void frames(Clock::Ms total) { runFrames(clock_, engine_, total); }
 
     bool quiet() const { return pending_ == 0 && !host_.holding(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../engine/BoardPlay.h"
 #include "board/BoardHost.h"
 #include "board/Engine.h"
 #include "board/Snapshot.h"
@@ -45,17 +46,11 @@ public:
 /// folder of its own.
 class LotteryFixture : public ::testing::Test {
 protected:
-    static constexpr auto frameTime = std::chrono::milliseconds(25);
+    static constexpr auto frameTime = boardFrameTime;
 
     void SetUp() override { engine.setUp(1); }
 
-    void frames(Clock::Ms total)
-    {
-        for (Clock::Ms t{0}; t < total; t += frameTime) {
-            clock.advance(frameTime);
-            engine.frame();
-        }
-    }
+    void frames(Clock::Ms total) { runFrames(clock, engine, total); }
 
     const Lottery& lottery() const { return *engine.lotteryState(); }
     const LotteryPanel::Face& panel() { return engine.lotteryPanel()->face(); }
@@ -69,12 +64,7 @@ protected:
         engine.lotteryPanel()->play();
     }
 
-    Snapshot look() const
-    {
-        Snapshot seen;
-        EXPECT_TRUE(engine.snapshot(seen));
-        return seen;
-    }
+    Snapshot look() const { return lookAt(engine); }
 
     void tap(QPointF at)
     {

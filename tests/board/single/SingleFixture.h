@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../engine/BoardPlay.h"
 #include "../engine/PlayHost.h"
 
 #include "board/Engine.h"
@@ -36,17 +37,11 @@ public:
 /// A set-up board on a hand-advanced clock, opened for the single game.
 class SingleFixture : public ::testing::Test {
 protected:
-    static constexpr auto frameTime = std::chrono::milliseconds(25);
+    static constexpr auto frameTime = boardFrameTime;
 
     void SetUp() override { engine.setUp(1); }
 
-    void frames(Clock::Ms total)
-    {
-        for (Clock::Ms t{0}; t < total; t += frameTime) {
-            clock.advance(frameTime);
-            engine.frame();
-        }
-    }
+    void frames(Clock::Ms total) { runFrames(clock, engine, total); }
 
     /// The opening, as the host makes it.
     void open()
@@ -68,37 +63,18 @@ protected:
 
     SinglePanel& panel() { return *engine.singlePanel(); }
 
-    Snapshot look() const
-    {
-        Snapshot seen;
-        EXPECT_TRUE(engine.snapshot(seen));
-        return seen;
-    }
+    Snapshot look() const { return lookAt(engine); }
 
     /// Drags my tile of slot i to the chain's right end and lets it rest.
     void lay(std::size_t i)
     {
         const Snapshot seen = look();
         ASSERT_LT(i, seen.hand.size());
-        const QPointF from = seen.hand[i].position;
-        const QPointF to = seen.rightEnd;
-        engine.touchBegin(from);
-        frames(frameTime);
-        for (int step = 1; step <= 6; ++step) {
-            engine.touchMove(from + (to - from) * (step / 6.0));
-            frames(frameTime);
-        }
-        engine.touchEnd(to);
+        dragOn(clock, engine, seen.hand[i].position, seen.rightEnd);
         frames(std::chrono::seconds(2));
     }
 
-    static std::vector<TileValue> values(const std::vector<Snapshot::Tile>& tiles)
-    {
-        std::vector<TileValue> out;
-        for (const auto& t : tiles)
-            out.push_back(t.values.value_or(TileValue{-1, -1}));
-        return out;
-    }
+    static std::vector<TileValue> values(const std::vector<Snapshot::Tile>& tiles) { return valuesOf(tiles); }
 
     Clock clock{Clock::Mode::Manual};
     SingleHost host;
