@@ -52,9 +52,7 @@ Reply Lottery::play(Player& player, bool free)
     }
     freePlays_[player.id] = left;
 
-    TileSet set = fullSet();
-    for (std::size_t i = set.size() - 1; i > 0; --i)
-        std::swap(set[i], set[world_.random.bounded(quint32(i + 1))]);
+    const TileSet set = shuffledSet(world_.lotteryDeals);
     const std::vector<Tile> tiles(set.begin(), set.begin() + drawn);
     const auto doubles
         = std::size_t(std::count_if(tiles.begin(), tiles.end(), [](const Tile& t) { return t.isDouble(); }));

@@ -56,7 +56,7 @@ QString refusalText(Refusal refusal)
 }
 
 Match::Match(const TileSet& dealt, std::chrono::milliseconds now)
-    : turnStarted_(now)
+    : turnStarted_(now + dealShown)
 {
     for (int seat = 0; seat < seats; ++seat) {
         const auto from = dealt.begin() + seat * handSize;

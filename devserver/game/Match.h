@@ -61,10 +61,14 @@ public:
     static constexpr int handSize = 7;
     static constexpr int boneyardSize = tileCount - seats * handSize;
     static constexpr auto turnTime = 45s;
+    /// The first turn's clock starts this much after the deal: the clients deal the
+    /// tiles out first, and their turn bars start only when that is over.
+    static constexpr auto dealShown = 3s;
 
     /// Deals in the order given: seven tiles to seat 0, seven to seat 1, the rest into
     /// the boneyard in drawing order. The seat holding the highest double opens, or
-    /// without a double the one holding the heaviest tile.
+    /// without a double the one holding the heaviest tile. The first turn starts
+    /// once the deal has been shown.
     Match(const TileSet& dealt, std::chrono::milliseconds now);
 
     int opener() const { return opener_; }

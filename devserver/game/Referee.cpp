@@ -13,15 +13,6 @@ namespace {
 constexpr int notInGame = 403;
 constexpr int moveRefused = 403;
 
-/// Shuffles the set from the run's seeded chance, so that a seed repeats the deals.
-TileSet shuffled(QRandomGenerator64& random)
-{
-    TileSet set = fullSet();
-    for (std::size_t i = set.size() - 1; i > 0; --i)
-        std::swap(set[i], set[random.bounded(quint32(i + 1))]);
-    return set;
-}
-
 QJsonObject only(const QString& key, const QJsonValue& value) { return {{key, value}}; }
 
 } // namespace
@@ -60,11 +51,11 @@ Referee::~Referee()
 void Referee::start(int hallId, double bet, qint64 owner, qint64 joiner)
 {
     const int id = ++lastGameId_;
-    const qint32 seed = qint32(world_.random.bounded(1, std::numeric_limits<qint32>::max()));
+    const qint32 seed = qint32(world_.matchDeals.bounded(1, std::numeric_limits<qint32>::max()));
     Game& game = games_
                      .emplace(id,
                          Game{id, hallId, bet, seed, {owner, joiner},
-                             Match(shuffled(world_.random), scheduler_.now())})
+                             Match(shuffledSet(world_.matchDeals), scheduler_.now())})
                      .first->second;
     byPlayer_[owner] = id;
     byPlayer_[joiner] = id;

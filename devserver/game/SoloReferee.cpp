@@ -106,10 +106,8 @@ Reply SoloReferee::start(Player& player, const QJsonArray& params)
     if (player.money < stake)
         return Reply::fail(notEnoughChips, QStringLiteral("NotEnoughMoney"));
 
-    TileSet set = fullSet();
-    for (std::size_t i = set.size() - 1; i > 0; --i)
-        std::swap(set[i], set[world_.random.bounded(quint32(i + 1))]);
-    const qint32 seed = qint32(world_.random.bounded(1, std::numeric_limits<qint32>::max()));
+    const TileSet set = shuffledSet(world_.soloDeals);
+    const qint32 seed = qint32(world_.soloDeals.bounded(1, std::numeric_limits<qint32>::max()));
     const SoloRun& run
         = runs_.emplace(player.id, SoloRun{++lastRunId_, stake, seed, SoloGame(set)}).first->second;
     player.money -= stake;

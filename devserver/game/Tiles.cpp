@@ -15,6 +15,14 @@ TileSet fullSet()
     return set;
 }
 
+TileSet shuffledSet(QRandomGenerator64& random)
+{
+    TileSet set = fullSet();
+    for (std::size_t i = set.size() - 1; i > 0; --i)
+        std::swap(set[i], set[random.bounded(quint32(i + 1))]);
+    return set;
+}
+
 int pips(const std::vector<Tile>& tiles)
 {
     return std::accumulate(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QRandomGenerator>
 
 #include <array>
 #include <vector>
@@ -30,6 +31,8 @@ using TileSet = std::array<Tile, tileCount>;
 
 /// Every domino from [0, 0] to [6, 6] once.
 TileSet fullSet();
+/// The full set in an order drawn from the given source, so that a seed repeats it.
+TileSet shuffledSet(QRandomGenerator64& random);
 int pips(const std::vector<Tile>& tiles);
 
 /// [a, b], and a list of those.

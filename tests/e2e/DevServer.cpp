@@ -12,6 +12,8 @@
 namespace {
 constexpr int startTimeoutMs = 30000;
 constexpr int stopTimeoutMs = 5000;
+/// The server's log is taken as complete once it has been silent this long.
+constexpr int logQuietMs = 20;
 } // namespace
 
 DevServer::DevServer(QStringList extraArguments, const QString& dataDir)
@@ -59,6 +61,12 @@ QSslCertificate DevServer::certificate() const
 
 QString DevServer::log()
 {
+    // Nothing runs an event loop for the server's process, so its lines are only read
+    // here: wait for what is on the way until it stops coming.
+    process_.setReadChannel(QProcess::StandardError);
+    while (process_.waitForReadyRead(logQuietMs))
+        errors_ += process_.readAllStandardError();
+    process_.setReadChannel(QProcess::StandardOutput);
     errors_ += process_.readAllStandardError();
     return QString::fromUtf8(errors_);
 }

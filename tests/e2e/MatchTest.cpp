@@ -141,7 +141,8 @@ TEST(Match, TheValuesToDrawAreKnownAheadAndComeWhicheverIndexIsPicked)
 TEST(Match, EveryPlacementStartsANewTurnAndASurrenderEndsTheGame)
 {
     Match match(deal(sixes, {{5, 6}, {3, 6}, {0, 0}, {1, 1}, {2, 2}, {0, 1}, {1, 2}}), 0ms);
-    EXPECT_EQ(match.deadline(), 45s);
+    EXPECT_EQ(match.deadline(), 48s) << "the first turn waits for the deal to be shown";
+    EXPECT_EQ(match.turnUsed(2s), 0s);
     ASSERT_FALSE(refusal(match.put(0, {6, 6}, false, 30s)));
     EXPECT_EQ(match.deadline(), 75s);
     EXPECT_EQ(match.turnUsed(50s), 20s);

@@ -326,8 +326,8 @@ TEST_F(Referee, ATurnThatRunsOutLosesAndAPlayerLeftTooPoorLeavesTheHall)
     Client& mover = a->table.move() ? *a : *b;
     Client& waiter = &mover == a ? *b : *a;
     player(mover).money = 100;
-    clock.advance(44999ms);
-    EXPECT_FALSE(over(*a));
+    clock.advance(47999ms);
+    EXPECT_FALSE(over(*a)) << "the first turn's 45 s start once the deal has been shown";
     clock.advance(1ms);
     const auto result = take(mover, "gameResult");
     ASSERT_EQ(result.size(), 1U);
@@ -410,6 +410,28 @@ TEST_F(Referee, AWaitingTableGoesWithItsOwner)
     EXPECT_EQ(update.front()["params"].toArray().size(), Rooms::houseTablesPerHall);
     clock.advance(5s);
     EXPECT_EQ(referee.gameOf(a.uid), nullptr) << "no house player sits down at a table nobody waits at";
+}
+
+TEST(RefereeSeed, DealsTheSameHandsHoweverMuchTheClockDrewMeanwhile)
+{
+    // Two servers of one seed; in one of them house pauses and lobby figures have
+    // drawn chance before the game starts, as they do when the clock runs differently.
+    struct Run : Referee {
+        void TestBody() override { }
+        using Referee::seatTwo;
+        using Referee::SetUp;
+        using Referee::world;
+    };
+    Run quiet;
+    Run busy;
+    quiet.SetUp();
+    busy.SetUp();
+    for (int draw = 0; draw < 5; ++draw)
+        busy.world.random.generate();
+    const auto [quietOwner, quietGuest] = quiet.seatTwo();
+    const auto [busyOwner, busyGuest] = busy.seatTwo();
+    EXPECT_TRUE(quietOwner->table.hand == busyOwner->table.hand);
+    EXPECT_TRUE(quietGuest->table.hand == busyGuest->table.hand);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -121,6 +122,25 @@ protected:
     }
 
     static long long stakeOf(WindowClient& client) { return amountAt(client, "GroupGame/groupStake"); }
+
+    /// How many receipts the server logged, by the player who sent them. A receipt
+    /// over polling goes out with the next poll, so this waits until `expected` are in.
+    static std::map<QString, int> receiptsBySender(DevServer& server, int expected)
+    {
+        static const QRegularExpression receipt(QStringLiteral("notice \\d+ received by player (\\d+)"));
+        std::map<QString, int> senders;
+        const QDeadlineTimer deadline(answerWaitMs);
+        do {
+            senders.clear();
+            int total = 0;
+            for (auto match = receipt.globalMatch(server.log()); match.hasNext(); ++total)
+                ++senders[match.next().captured(1)];
+            if (total >= expected)
+                break;
+            QThread::msleep(pollEveryMs);
+        } while (!deadline.hasExpired());
+        return senders;
+    }
 };
 
 TEST_F(WindowMatch, PlaysAHouseMatchThroughALostLinkToOneAcknowledgedResult)
@@ -254,6 +274,11 @@ TEST_F(WindowMatch, TwoClientsOneOverPollingAgreeOnTheChainAndTheChips)
     EXPECT_EQ(ownerDelta, -guestDelta);
     EXPECT_TRUE(ownerDelta == stake || ownerDelta == -stake || ownerDelta == 0) << ownerDelta;
     EXPECT_EQ(relay.sentCount(acknowledgement), 1) << "the owner acknowledges its result once";
+    // The server saw one receipt from each of them, the polling guest's included.
+    const auto receipts = receiptsBySender(server, 2);
+    EXPECT_EQ(receipts.size(), 2u) << server.log().toStdString();
+    for (const auto& [player, count] : receipts)
+        EXPECT_EQ(count, 1) << "player " << player.toStdString() << " acknowledged " << count << " times";
     EXPECT_FALSE(server.log().contains("unhandled")) << server.log().toStdString();
 }
 
