@@ -76,6 +76,10 @@ public:
     virtual bool showLottery() { return false; }
     virtual bool showSingleGame() { return false; }
     virtual bool showRewards() { return false; }
+    /// An interstitial advert after leaving a mini-game, the rooms or a match's result.
+    virtual bool showCrossPromo() { return false; }
+    /// The become-VIP offer after a match's result; false when it did not show.
+    virtual bool showBannerVIP() { return false; }
     /// The game's own invitation screen; friendId preselects a friend when not empty.
     virtual bool showInviteFriend(
         const QString& /*title*/, const QString& /*message*/, const QString& /*friendId*/)

@@ -60,6 +60,7 @@ void GroupGame::initialize()
     if (std::exchange(initialized_, true))
         return;
     add(QStringLiteral("GroupGame.onInitialize()"));
+    progress_.attach();
     SSocketHTTP& server = link();
     const auto on = [this, &server](const char* name, void (GroupGame::*handler)(const SocketEvent&),
                         int priority = Priority::Default) {
@@ -78,7 +79,12 @@ void GroupGame::initialize()
     on("startGame", &GroupGame::onStartGame);
     on("joinTable", &GroupGame::onJoinTable);
     on("gameResult", &GroupGame::onGameResult, Priority::Highest);
-    // The single game and the lottery bring their own messages when they come.
+    on("singleGameResult", &GroupGame::onSingleGameResult, Priority::Highest);
+    on("startSingleGame", &GroupGame::onStartSingleGame);
+    server.addEventListener(
+        QStringLiteral("playLottery"), this, [this](const SocketEvent& e) { onPlayLottery(e, false); });
+    server.addEventListener(
+        QStringLiteral("playFreeLottery"), this, [this](const SocketEvent& e) { onPlayLottery(e, true); });
     add(QStringLiteral("GroupGame.onInitialize() end"));
 }
 
@@ -375,21 +381,6 @@ void GroupGame::onHint()
 {
     if (SGlobal::getInstance().state() == SGlobal::GAME && link().connectedAndAuth())
         SSounds::getInstance().play(QStringLiteral("hint"));
-}
-
-void GroupGame::onClickButtonCancelSingle()
-{
-    if (dominoApp_)
-        dominoApp_->pause();
-    SGlobal::getInstance().setState(SGlobal::LOBBY);
-}
-
-void GroupGame::onClickButtonCancelLottery()
-{
-    SGlobal::getInstance().setState(SGlobal::LOBBY);
-    setFrameRate(idleFrameRate);
-    if (dominoApp_)
-        dominoApp_->pause();
 }
 
 // Taps.

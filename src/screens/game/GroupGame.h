@@ -3,6 +3,7 @@
 #include "board/BoardHost.h"
 #include "core/Hub.h"
 #include "platform/Observable.h"
+#include "screens/game/GroupSingleGameProgress.h"
 #include "services/match/GroupTimer.h"
 
 #include <QJsonValue>
@@ -23,14 +24,18 @@ class Engine;
 /// The game screen: it owns the board and stands between it and the server. It turns
 /// the server's match messages into calls on the board, sends the draws, placements
 /// and surrender that the board reports, holds the opponent's moves back until the
-/// board has finished animating, and runs the two turn timers. The match itself is
-/// SGame's; the looks are GroupGame.qml's. Made once, it stays subscribed for the run.
+/// board has finished animating, and runs the two turn timers. It also relays the single
+/// game and the lottery between the board and the server: their stakes and prices, the
+/// chips taken off at once, the replies and their sounds. The match itself is SGame's,
+/// the single game's score SSingleGame's, the lottery's state SLottery's; the looks are
+/// GroupGame.qml's. Made once, it stays subscribed for the run.
 class GroupGame : public QObject, public board::BoardHost {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QObject* dominoEngine READ dominoEngine CONSTANT)
     Q_PROPERTY(GroupTimer* groupTimer0 READ groupTimer0 CONSTANT)
     Q_PROPERTY(GroupTimer* groupTimer1 READ groupTimer1 CONSTANT)
+    Q_PROPERTY(GroupSingleGameProgress* groupSingleGameProgress READ groupSingleGameProgress CONSTANT)
     Q_PROPERTY(SGame* game READ game CONSTANT)
     Q_PROPERTY(int labelChipsNumber READ labelChipsNumber NOTIFY labelChipsNumberChanged)
     Q_PROPERTY(int frameRate READ frameRate NOTIFY frameRateChanged)
@@ -55,11 +60,13 @@ public:
     board::Engine* dominoApp() const { return dominoApp_; }
     GroupTimer* groupTimer0() { return &timer0_; }
     GroupTimer* groupTimer1() { return &timer1_; }
+    GroupSingleGameProgress* groupSingleGameProgress() { return &progress_; }
     SGame* game() const;
     /// The own chips as shown: held while the chip count waits for the board.
     int labelChipsNumber() const { return chipsShown_; }
     void setChipsDelay(bool hold);
     int frameRate() const { return frameRate_; }
+    void setFrameRate(int fps) { assign(frameRate_, fps, this, &GroupGame::frameRateChanged); }
     /// The opponent's moves still held for the board.
     std::size_t held() const { return arQueue_.size(); }
 
@@ -77,7 +84,12 @@ public:
     void pullDomino(int boneyardIndex) override;
     void putDomino(const board::Placement& placement) override;
     void onHint() override;
+    void updatePoints(int score) override;
+    void onClickButtonOkSingle(int bet) override;
     void onClickButtonCancelSingle() override;
+    void onSingleOver(int counter) override;
+    void onClickButtonOkLottery(int price) override;
+    void onLotteryOver(int doubles) override;
     void onClickButtonCancelLottery() override;
     QRectF viewport() const override;
     QString text(const QString& key) const override;
@@ -93,7 +105,6 @@ signals:
     void frameRateChanged();
 
 private:
-    void setFrameRate(int fps) { assign(frameRate_, fps, this, &GroupGame::frameRateChanged); }
     void onStartGame(const SocketEvent& message);
     void onAuth(const SocketEvent& reply);
     void onPull(const SocketEvent& reply);
@@ -101,6 +112,12 @@ private:
     void onJoinTable(const SocketEvent& reply);
     void onGameResult(const SocketEvent& message);
     void onClose();
+    void onStartSingleGame(const SocketEvent& reply);
+    void onSingleGameResult(const SocketEvent& message);
+    void onPlayLottery(const SocketEvent& reply, bool free);
+    /// A mini-game whose start the server refused closes as its close button closes it.
+    void closeSingle();
+    void closeLottery();
     void restoreGameData(const QJsonValue& data);
     /// Holds an opponent's move; runs one at once when the board is not busy.
     void callAfterAnimationsComplete(void (GroupGame::*action)(const QJsonValue&), const QJsonValue& move);
@@ -119,12 +136,15 @@ private:
     Hub& hub_;
     GroupTimer timer0_;
     GroupTimer timer1_;
+    GroupSingleGameProgress progress_;
     std::unique_ptr<board::Engine> engine_;
     board::Engine* dominoApp_ = nullptr;
     std::deque<Held> arQueue_;
     int chipsShown_ = 0;
     bool chipsDelay_ = false;
     int frameRate_ = idleFrameRate;
+    /// The outcome of the last single game, 0 for a loss, for the sound at its end.
+    int singleResult_ = 0;
     /// The side whose resumed turn runs on its remaining time: the board's first turn
     /// switch after a resume names it again and must not restart its timer.
     int resumedSide_ = -1;

@@ -115,7 +115,7 @@ void GroupGameResult::close()
         if (!dontShowRooms_)
             backToRooms();
     }
-    // The application offers no advert to follow a match.
+    Hub::running().app().showCrossPromo();
 }
 
 void GroupGameResult::backToRooms()
@@ -124,8 +124,8 @@ void GroupGameResult::backToRooms()
         showPromotion();
         return;
     }
-    // The application offers no become-VIP offer in place of the rooms.
-    pushRooms();
+    if (!Hub::running().app().showBannerVIP())
+        pushRooms();
 }
 
 void GroupGameResult::showPromotion()

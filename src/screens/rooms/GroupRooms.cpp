@@ -1,5 +1,6 @@
 #include "screens/rooms/GroupRooms.h"
 
+#include "core/AppHost.h"
 #include "core/Hub.h"
 #include "core/link/SSocketHTTP.h"
 #include "core/popups/MessageBox.h"
@@ -236,7 +237,7 @@ void GroupRooms::onClickClose()
     action("GroupRooms.onClickClose", [this] {
         play("clickCancel");
         close();
-        // The application offers no interstitial advert to show after it.
+        Hub::running().app().showCrossPromo();
     });
 }
 
