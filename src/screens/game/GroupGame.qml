@@ -25,6 +25,11 @@ Item {
     // Board units to design pixels: the board fills the height under the top bar.
     readonly property real boardScale: (design.height - barHeight) / 538
     readonly property real barHeight: 50
+    // The mini-games: the single game against the house, or the lottery alone.
+    readonly property bool single: match.single
+    readonly property bool lottery: match.lottery && !match.single
+    readonly property bool twoPlayer: !match.single && !match.lottery
+    readonly property QtObject board: rules.dominoEngine
 
     objectName: "GroupGame"
     width: parent ? parent.width : design.width
@@ -133,10 +138,13 @@ Item {
             stage: screen.rules.dominoEngine
             frameRate: screen.rules.frameRate
             focus: screen.visible
+            // A hand panel slid out of view lies beside the board.
+            clip: true
         }
 
         Seat {
             objectName: "seatOpponent"
+            visible: screen.twoPlayer
             compact: screen.narrow
             x: compact ? dominoEngine.x + 26 * screen.boardScale : (dominoEngine.x - width) / 2
             y: compact ? screen.barHeight + 96 * screen.boardScale : screen.barHeight + 24
@@ -146,7 +154,7 @@ Item {
         }
 
         Label {
-            visible: !screen.narrow
+            visible: !screen.narrow && screen.twoPlayer
             x: (dominoEngine.x - width) / 2
             y: 356
             width: 80
@@ -159,6 +167,7 @@ Item {
 
         Seat {
             objectName: "seatSelf"
+            visible: !screen.lottery
             compact: screen.narrow
             x: compact ? dominoEngine.x + 26 * screen.boardScale : (dominoEngine.x - width) / 2
             y: compact ? screen.barHeight + 276 * screen.boardScale : screen.design.height - height - 20
@@ -177,7 +186,7 @@ Item {
             height: 180
             scale: screen.narrow ? 0.6 : 1
             transformOrigin: Item.TopLeft
-            visible: !screen.match.single && !screen.match.lottery
+            visible: screen.twoPlayer
 
             Rectangle {
                 anchors.fill: parent
@@ -220,6 +229,35 @@ Item {
                 text: BarText.amount(screen.match.bet)
                 color: Theme.amount
                 font: Qt.font({ family: Theme.family, weight: Font.Black, pixelSize: Theme.card })
+            }
+        }
+
+        SingleGameProgress {
+            visible: screen.single
+            progress: screen.rules.groupSingleGameProgress ?? null
+            // Beside the board where there is room, else small on the felt's left edge in
+            // the seat of the opponent, whom the single game does not have.
+            scale: screen.narrow ? 0.6 : 1
+            transformOrigin: Item.TopLeft
+            x: screen.narrow ? dominoEngine.x + 26 * screen.boardScale : dominoEngine.x + dominoEngine.width + (screen.design.width - dominoEngine.x - dominoEngine.width - width) / 2
+            y: screen.narrow ? screen.barHeight + 20 * screen.boardScale : screen.barHeight + (screen.design.height - screen.barHeight - height) / 2
+        }
+
+        // The board's panels, in board units over the board.
+        Item {
+            objectName: "boardPanels"
+            x: dominoEngine.x
+            y: dominoEngine.y
+            width: 730
+            height: 538
+            scale: screen.boardScale
+            transformOrigin: Item.TopLeft
+
+            SinglePanelView {
+                panel: screen.board ? screen.board.singlePanel ?? null : null
+            }
+            LotteryPanelView {
+                panel: screen.board ? screen.board.lotteryPanel ?? null : null
             }
         }
 
