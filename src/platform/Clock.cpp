@@ -18,7 +18,15 @@ Clock::Clock(Mode mode, QObject* parent)
     });
 }
 
-Clock::~Clock() = default;
+Clock::~Clock()
+{
+    // A call still pending may hold objects that cancel calls of their own as they go,
+    // such as a pop-up kept for a later turn: they must find the clock whole.
+    auto pending = std::move(queue_);
+    queue_.clear();
+    dueOf_.clear();
+    pending.clear();
+}
 
 Clock::Ms Clock::now() const
 {
