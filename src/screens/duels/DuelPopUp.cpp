@@ -1,0 +1,91 @@
+#include "screens/duels/DuelPopUp.h"
+
+#include "core/global/SGlobal.h"
+#include "core/popups/SPopUps.h"
+#include "core/sounds/SSounds.h"
+#include "core/texts/SLocals.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+void DuelPopUp::setUserInfo(std::shared_ptr<UserInfoKobb> user)
+{
+    disconnect(nameWatch_);
+    userInfo_ = std::move(user);
+    if (userInfo_)
+        nameWatch_ = connect(userInfo_.get(), &UserInfo::nameChanged, this, &DuelPopUp::textsChanged);
+    emit userInfoChanged();
+    emit textsChanged();
+}
+
+void DuelPopUp::setBet(int stake)
+{
+    if (stake == bet_)
+        return;
+    bet_ = stake;
+    emit betChanged();
+    emit textsChanged();
+}
+
+QString DuelPopUp::title() const { return SLocals::getInstance().text(titleKey()); }
+
+QString DuelPopUp::text() const { return filled(textKey()); }
+
+QString DuelPopUp::filled(const char* key) const
+{
+    const int stake = bet();
+    return fill(SLocals::getInstance().text(key),
+        {{QStringLiteral("_name"), userInfo_ ? userInfo_->name() : QString()},
+            {QStringLiteral("_bet"), amount(stake)},
+            {QStringLiteral("_chips"), SLocals::getInstance().suffix(QStringLiteral("chip"), stake)}});
+}
+
+QString DuelPopUp::fill(const QString& text, const Values& values)
+{
+    std::vector<std::pair<qsizetype, const std::pair<QString, QString>*>> found;
+    for (const auto& value : values) {
+        if (const qsizetype at = text.indexOf(value.first); at >= 0)
+            found.emplace_back(at, &value);
+    }
+    std::sort(found.begin(), found.end());
+    QString out;
+    qsizetype from = 0;
+    for (const auto& [at, value] : found) {
+        // A placeholder inside one already replaced stays part of the text.
+        if (at < from)
+            continue;
+        out += text.mid(from, at - from);
+        out += value->second;
+        from = at + value->first.size();
+    }
+    out += text.mid(from);
+    return out;
+}
+
+QString DuelPopUp::amount(double chips)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(chips));
+}
+
+void DuelPopUp::play(const char* clip) { SSounds::getInstance().play(QString::fromLatin1(clip)); }
+
+bool DuelPopUp::leave()
+{
+    if (std::exchange(closed_, true))
+        return false;
+    SPopUps::getInstance().remove(this);
+    return true;
+}
+
+void DuelPopUp::onClickAvatar()
+{
+    action("DuelPopUp.onClickAvatar", [this] {
+        play("click");
+        // The record outlives the pop-up that closes here.
+        const std::shared_ptr<UserInfoKobb> user = userInfo_;
+        close();
+        if (user)
+            SGlobal::getInstance().showUserInfo(user);
+    });
+}
