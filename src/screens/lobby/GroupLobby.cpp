@@ -10,6 +10,8 @@
 #include "core/records/SLobby.h"
 #include "core/registry/CC.h"
 #include "core/sounds/SSounds.h"
+#include "screens/duels/GroupDuelRefuse.h"
+#include "screens/duels/GroupDuelRequest.h"
 #include "screens/lobby/LobbyHost.h"
 #include "screens/lobby/SSoundsGame.h"
 #include "screens/rooms/GroupRooms.h"
@@ -73,6 +75,8 @@ void GroupLobby::InitCC()
     cc.resetSmiles();
     // Nobody makes a lobby from the registry: the slot only names the class.
     cc.GroupLobby = PopUpClass{&GroupLobby::staticMetaObject, {}};
+    cc.GroupDuelRefuse = PopUpClass::of<GroupDuelRefuse>();
+    cc.GroupDuelRequest = PopUpClass::of<GroupDuelRequest>();
     cc.MCChipIcon = QStringLiteral("MCChipIcon");
     cc.MCVipBigger = QStringLiteral("MCVipBigger");
     cc.MCQuestNew = QStringLiteral("MCQuestNew");

@@ -15,6 +15,7 @@
 #include "screens/game/GroupGameResult.h"
 #include "screens/lobby/GroupLobby.h"
 #include "screens/shell/SRewards.h"
+#include "services/duels/SDuels.h"
 #include "services/economy/SProducts.h"
 #include "services/match/SChat.h"
 #include "services/match/SGame.h"
@@ -124,7 +125,8 @@ void GroupMain::makeServices()
     SGame::getInstance();
     SSingleGame::getInstance();
     STournament::getInstance();
-    // SBanners, SQuests, SDuels
+    // SBanners, SQuests
+    SDuels::getInstance();
     SLottery::getInstance();
     SChat::getInstance();
     // SPromos, SFriends (which makes STops)
