@@ -26,6 +26,7 @@ Server::Server(Options options, QObject* parent)
     referee_ = std::make_unique<Referee>(dispatcher_, world_, scheduler_, pace);
     rooms_ = std::make_unique<Rooms>(
         dispatcher_, world_, scheduler_, *referee_, std::chrono::milliseconds(options_.houseJoinMs));
+    duels_ = std::make_unique<Duels>(dispatcher_, world_, scheduler_, *referee_, *rooms_, pace);
     soloReferee_ = std::make_unique<SoloReferee>(dispatcher_, world_, *referee_);
     lottery_ = std::make_unique<Lottery>(dispatcher_, world_);
     keepAlive_.setInterval(keepAlivePeriod);

@@ -2,6 +2,7 @@
 
 #include "Options.h"
 #include "game/Dispatcher.h"
+#include "game/Duels.h"
 #include "game/Lottery.h"
 #include "game/Referee.h"
 #include "game/Rooms.h"
@@ -48,6 +49,7 @@ private:
     // before the listeners, so that sockets closing on the way down still find them.
     std::unique_ptr<Referee> referee_;
     std::unique_ptr<Rooms> rooms_;
+    std::unique_ptr<Duels> duels_;
     std::unique_ptr<SoloReferee> soloReferee_;
     std::unique_ptr<Lottery> lottery_;
     std::optional<TlsIdentity> identity_;

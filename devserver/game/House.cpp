@@ -37,6 +37,11 @@ int houseDraw(const Match& match)
     return -1;
 }
 
+bool houseAcceptsChallenge(const Player& house, double bet, bool inGame)
+{
+    return !inGame && house.money >= bet;
+}
+
 HouseBench::HouseBench(Players& players, QRandomGenerator64& random)
     : players_(players)
     , random_(random)

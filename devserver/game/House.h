@@ -16,6 +16,10 @@ std::optional<Placement> housePlacement(const Match& match, int seat);
 /// The boneyard tile a house player draws: the lowest index not yet drawn.
 int houseDraw(const Match& match);
 
+/// Whether a house player takes up a challenge for this stake: only while it plays no
+/// other game and its chips cover the stake.
+bool houseAcceptsChallenge(const Player& house, double bet, bool inGame);
+
 /// The house players of this run and which of them sit idle. Players are made as the
 /// tables need them and never forgotten; the players themselves belong to Players.
 class HouseBench {
