@@ -1,5 +1,4 @@
 import QtQuick
-import Tesselo.Skins
 import Tesselo.Screens
 
 // The note that the challenger withdrew, with its Close button.

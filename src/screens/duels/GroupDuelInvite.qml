@@ -8,7 +8,7 @@ DuelFrame {
     id: invite
 
     objectName: "GroupDuelInvite"
-    panelHeight: 300
+    panelHeight: 312
     wellHeight: 76
     closeEnabled: popUp.buttonsEnabled
     onCloseClicked: popUp.onClickClose()

@@ -1,5 +1,4 @@
 import QtQuick
-import Tesselo.Skins
 import Tesselo.Screens
 
 // The note that the challenge was refused or no longer stands, with its Close button.
