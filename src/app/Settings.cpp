@@ -19,6 +19,22 @@ bool validAddress(const QString& text, bool httpsOnly)
         && (scheme == QLatin1String("https") || (!httpsOnly && scheme == QLatin1String("http")));
 }
 
+/// The forms of the outside networks' ids: each key with the pattern its value has.
+struct IdForm {
+    const char* key;
+    QString Settings::*field;
+    const char* pattern;
+    const char* told;
+};
+
+const IdForm idForms[] = {
+    {"adNetworkAAppId", &Settings::adNetworkAAppId, "^[0-9A-Fa-f]{24}$", "24 hexadecimal digits"},
+    {"adNetworkASignature", &Settings::adNetworkASignature, "^[0-9A-Fa-f]{40}$", "40 hexadecimal digits"},
+    {"adNetworkBPublisherKey", &Settings::adNetworkBPublisherKey,
+        "^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$", "a UUID"},
+    {"attributionToken", &Settings::attributionToken, "^[a-z0-9]{12}$", "12 lower-case letters and digits"},
+};
+
 } // namespace
 
 std::variant<Settings, QString> Settings::load(const QString& path)
@@ -35,8 +51,9 @@ std::variant<Settings, QString> Settings::load(const QString& path)
     if (ini.status() != QSettings::NoError)
         return QStringLiteral("settings file %1 cannot be read").arg(path);
 
-    static const QStringList known{
-        "host", "port", "httpURL", "filesURL", "caFile", "socialFile", "screen", "appid", "GCMSenderId"};
+    static const QStringList known{"host", "port", "httpURL", "filesURL", "caFile", "socialFile", "screen",
+        "appid", "GCMSenderId", "adNetworkAAppId", "adNetworkASignature", "adNetworkBPublisherKey",
+        "attributionToken"};
     for (const QString& key : ini.allKeys()) {
         if (!known.contains(key))
             return QStringLiteral("settings file %1: unknown key '%2'").arg(path, key);
@@ -50,6 +67,12 @@ std::variant<Settings, QString> Settings::load(const QString& path)
     text("socialFile", s.socialFile);
     text("appid", s.appid);
     text("GCMSenderId", s.GCMSenderId);
+    for (const IdForm& form : idForms) {
+        text(form.key, s.*form.field);
+        // The value itself stays out of the line: it may be a secret.
+        if (!QRegularExpression(QLatin1String(form.pattern)).match(s.*form.field).hasMatch())
+            return QStringLiteral("settings file %1: %2 must be %3").arg(path, form.key, form.told);
+    }
 
     if (ini.contains("port")) {
         bool ok = false;

@@ -21,6 +21,16 @@ struct Settings {
     QSize screen{1280, 720};
     QString appid = QStringLiteral("tesselo-desktop");
     QString GCMSenderId = QStringLiteral("tesselo-desktop");
+    // The advert and attribution networks' own ids; the desktop's stand-ins take any
+    // value of the right form, and these are placeholders of that form.
+    /// 24 hexadecimal digits.
+    QString adNetworkAAppId = QStringLiteral("5e1d0c0000000000000000a1");
+    /// 40 hexadecimal digits.
+    QString adNetworkASignature = QStringLiteral("0000000000000000000000000000000000000a1b");
+    /// A UUID.
+    QString adNetworkBPublisherKey = QStringLiteral("00000000-0000-4000-8000-0000000000b1");
+    /// 12 lower-case letters and digits.
+    QString attributionToken = QStringLiteral("tesselodesk1");
 
     QString localsURL() const { return filesURL + QStringLiteral("/domino/assetsm/locale/locals.xml"); }
     QString lobbyMusicURL() const { return filesURL + QStringLiteral("/domino/assets/sounds/lobby.mp3"); }

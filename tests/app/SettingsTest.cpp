@@ -99,6 +99,13 @@ TEST_F(SettingsFile, EachMalformedValueIsRefusedWithOneLineThatNamesIt)
         {"host=\nhttpURL=", "host"},
         {"colour=red", "colour"},
         {"[net]\nhost=example.org", "net/host"},
+        {"adNetworkAAppId=5e1d0c00000000000000000", "adNetworkAAppId"},
+        {"adNetworkAAppId=5e1d0c00000000000000000g", "adNetworkAAppId"},
+        {"adNetworkASignature=0123456789abcdef0123456789abcdef0123456", "adNetworkASignature"},
+        {"adNetworkBPublisherKey=00000000-0000-4000-8000-0000000000b", "adNetworkBPublisherKey"},
+        {"adNetworkBPublisherKey=000000000000400080000000000000b1", "adNetworkBPublisherKey"},
+        {"attributionToken=Tesselodesk1", "attributionToken"},
+        {"attributionToken=tesselodesk", "attributionToken"},
     };
     for (const auto& c : cases) {
         const QString error = errorOf(c.text);
@@ -106,6 +113,21 @@ TEST_F(SettingsFile, EachMalformedValueIsRefusedWithOneLineThatNamesIt)
             << c.text.toStdString() << " -> " << error.toStdString();
         EXPECT_FALSE(error.contains(u'\n')) << c.text.toStdString();
     }
+}
+
+TEST_F(SettingsFile, TheOutsideNetworksIdsAreReadInTheirFormsAndNeverEchoed)
+{
+    const auto loaded = Settings::load(write("adNetworkAAppId=ABCDEF0123456789abcdef01\n"
+                                             "adNetworkASignature=0123456789ABCDEF0123456789abcdef01234567\n"
+                                             "adNetworkBPublisherKey=123e4567-E89b-12d3-a456-426614174000\n"
+                                             "attributionToken=  ab12cd34ef56  \n"));
+    ASSERT_TRUE(std::holds_alternative<Settings>(loaded)) << std::get<QString>(loaded).toStdString();
+    const Settings& s = std::get<Settings>(loaded);
+    EXPECT_EQ(s.adNetworkAAppId, "ABCDEF0123456789abcdef01");
+    EXPECT_EQ(s.adNetworkBPublisherKey, "123e4567-E89b-12d3-a456-426614174000");
+    EXPECT_EQ(s.attributionToken, "ab12cd34ef56");
+    // A malformed value may still be someone's secret.
+    EXPECT_FALSE(errorOf("attributionToken=Ab12cd34ef56").contains("Ab12cd34ef56"));
 }
 
 } // namespace
