@@ -112,12 +112,16 @@ void Tesselo::initialize()
     SLobby::getInstance();
     putStage();
     SSocketHTTP::getInstance().addEventListener("auth", this, [this](const SocketEvent&) { onAuth(); });
+    listenToBonuses();
 }
 
 void Tesselo::creationComplete()
 {
     SLobbyM::getInstance().setStageHeight(platform_->device().screenSize().height());
-    SRewards::gi().sdk().activate();
+    initRewards();
+    initAdNetworkA();
+    initAdNetworkB();
+    initAttribution();
 }
 
 void Tesselo::addedToStage()
@@ -137,7 +141,7 @@ void Tesselo::putStage()
 void Tesselo::activate()
 {
     SLogs::getInstance().add("tesselo.onActivate()");
-    SRewards::gi().sdk().activate();
+    initRewards();
     if (SGlobal::getInstance().state() != SGlobal::LOBBY)
         return;
     // Back in the lobby the music starts again from its beginning.

@@ -5,6 +5,9 @@
 #include "core/Hub.h"
 #include "core/RootScreen.h"
 #include "platform/Platform.h"
+#include "platform/Timer.h"
+#include "platform/sdk/AdvertSdk.h"
+#include "platform/sdk/AttributionSdk.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -148,6 +151,27 @@ public:
     }
     void uncaughtError(const QString& error) override;
 
+    // The mini-games, adverts, VIP offer, rewards and purchases with chips.
+    bool showSingleGame() override;
+    bool showLottery() override;
+    bool showCrossPromo() override;
+    bool showBannerVIP() override;
+    bool showRewards() override;
+    /// Buys a catalogue product priced in chips; any other id does nothing.
+    void buy(qint32 productId);
+    bool showAdNetworkA();
+    bool showAdNetworkB();
+    void initRewards();
+    void initAdNetworkA();
+    void initAdNetworkB();
+    void initAttribution();
+    /// While it runs, no further advert shows.
+    const Timer& crossPromoTimer() const { return crossPromoTimer_; }
+    // The outside networks, made on first use.
+    AdvertNetworkA& adNetworkA();
+    AdvertNetworkB& adNetworkB();
+    AttributionSdk& attribution();
+
     /// Where the debug panel's text goes once the root screen shows one.
     void setLogPanel(std::function<void(const QString&)> setText, std::function<void(bool)> setVisible);
     /// The root screen's debug panel; the hooks leave it alone once it is gone.
@@ -167,6 +191,9 @@ private:
     }
 
     void onAuth();
+    /// The bonus messages that a running mini-game keeps out of its way.
+    void listenToBonuses();
+    bool miniGameRunning() const;
     void putStage();
     void stopLobbyMusic();
 
@@ -179,4 +206,10 @@ private:
     std::function<void(const QString&)> logText_;
     std::function<void(bool)> logVisible_;
     RootScreen* rootScreen_ = nullptr;
+    /// The least time from one interstitial advert to the next.
+    static constexpr auto crossPromoPause = std::chrono::milliseconds(10000);
+    Timer crossPromoTimer_{platform_->clock(), crossPromoPause, 1};
+    std::unique_ptr<AdvertNetworkA> adNetworkA_;
+    std::unique_ptr<AdvertNetworkB> adNetworkB_;
+    std::unique_ptr<AttributionSdk> attribution_;
 };

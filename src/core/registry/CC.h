@@ -69,6 +69,7 @@ public:
     PopUpClass GroupTournamentFinished;
     PopUpClass GroupTournamentWin;
     PopUpClass GroupGameResult;
+    PopUpClass GBannerVIP;
 
     QString MCIconVIP = QStringLiteral("MCIconVIP");
     QString McIconError = QStringLiteral("McIconError");

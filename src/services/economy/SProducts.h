@@ -6,8 +6,19 @@
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 class UserInfoKobb;
+struct SocketEvent;
+
+/// A catalogue entry as far as buying reads it.
+struct Product {
+    /// The currency of a product priced in chips.
+    static constexpr qint32 chips = 1;
+
+    qint32 id = 0;
+    qint32 currency = 0;
+};
 
 /// The product catalogue and the way into the shop. Which tab the shop opens on is
 /// kept here, since the shop screen is made anew each time.
@@ -28,11 +39,16 @@ public:
     void showShop(int tab = keepTab, const std::shared_ptr<UserInfoKobb>& user = nullptr);
 
     int selectedTab() const { return selectedTab_; }
+    /// The product of the last catalogue with that id, or null.
+    std::shared_ptr<const Product> getProductById(qint32 id) const;
 
 signals:
     void selectedTabChanged();
 
 private:
+    void onSetProducts(const SocketEvent& message);
+
     Hub& hub_;
     int selectedTab_ = chipsTab;
+    std::vector<std::shared_ptr<const Product>> products_;
 };
