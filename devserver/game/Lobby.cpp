@@ -64,7 +64,7 @@ QJsonObject LobbyNews::profile(const Player& player)
         {"id", double(player.id)},
         {"name", player.name},
         // Guests get their picture from the client.
-        {"avatarUrl", QString()},
+        {"avatarUrl", player.picture},
         {"socialId", player.socialId.isEmpty() ? QString() : socialPrefix + player.socialId},
         {"elo", player.elo},
     };

@@ -1,5 +1,7 @@
 #include "game/Login.h"
 
+#include <QUrl>
+
 namespace devserver {
 
 namespace {
@@ -10,6 +12,8 @@ constexpr qsizetype versionAt = 2;
 constexpr qsizetype optionalFrom = 4;
 const QString socialPrefix = QStringLiteral("FB");
 const QString devicePrefix = QStringLiteral("MD");
+/// Longer names are cut, so that no client's layout has to hold an essay.
+constexpr qsizetype maxNameLength = 64;
 
 struct Credentials {
     QString socialId;
@@ -60,6 +64,24 @@ Reply auth(Context& context, World& world, const QJsonArray& params)
         credentials.deviceToken.isEmpty() ? "a new guest" : "device");
 }
 
+/// What the social network says of a player, told after a social login: the name
+/// and the picture that the lobby shows to everyone. A guest has none to tell.
+Reply updateSocialInfo(Context& context, const QJsonArray& params)
+{
+    Player* player = context.player;
+    if (!player || player->socialId.isEmpty())
+        return Reply::ok(false);
+    const QString name = params.at(0).toString().trimmed().left(maxNameLength);
+    if (!name.isEmpty())
+        player->name = name;
+    // Other clients load the picture: it has to be a web address.
+    const QUrl picture(params.at(1).toString(), QUrl::StrictMode);
+    if (picture.isValid()
+        && (picture.scheme() == QLatin1String("http") || picture.scheme() == QLatin1String("https")))
+        player->picture = picture.toString();
+    return Reply::ok(true);
+}
+
 } // namespace
 
 QJsonObject AuthReply::toJson() const { return {{"userId", double(userId)}, {"authToken", authToken}}; }
@@ -68,6 +90,8 @@ void addLoginMethods(Dispatcher& dispatcher, World& world)
 {
     dispatcher.on(QStringLiteral("auth"), Dispatcher::Access::Anyone,
         [&world](Context& context, const QJsonArray& params) { return auth(context, world, params); });
+    dispatcher.on(QStringLiteral("updateSocialInfo"), Dispatcher::Access::Player,
+        [](Context& context, const QJsonArray& params) { return updateSocialInfo(context, params); });
 }
 
 } // namespace devserver

@@ -18,7 +18,8 @@ struct AuthReply {
 };
 
 /// "auth" with the credential list of a first login, or with the token of an earlier
-/// one: finds or makes the player, binds the peer to it and answers with AuthReply.
+/// one: finds or makes the player, binds the peer to it and answers with AuthReply;
+/// "updateSocialInfo" with the name and picture of a socially logged-in player.
 void addLoginMethods(Dispatcher& dispatcher, World& world);
 
 } // namespace devserver

@@ -26,6 +26,8 @@ struct Player {
     static constexpr int startingElo = 1200;
     /// Empty for a guest, whom the client names itself.
     QString name;
+    /// A web address; empty for a guest, whose picture the client chooses.
+    QString picture;
     double money = startingChips;
     /// Games played, which the balance's entry carries as its entry count.
     int entryCount = 0;
