@@ -115,3 +115,22 @@ TEST_F(MiniGameTest, TheThresholdMovesOneStepAReport)
         EXPECT_EQ(single().pointsToWin(), s.target) << "at " << s.score;
     }
 }
+
+TEST_F(MiniGameTest, TheProgressBarFillsWithTheScoreNeverShorterThanItsFoot)
+{
+    GroupSingleGameProgress& bar = *screen().groupSingleGameProgress();
+    struct Case {
+        int score;
+        int height;
+    };
+    for (const Case c :
+        {Case{0, 16}, Case{10, 16}, Case{50, 36}, Case{100, 92}, Case{400, 430}, Case{420, 450}}) {
+        single().setPoints(c.score);
+        EXPECT_EQ(bar.fillHeight(), c.height) << "at " << c.score;
+    }
+    const QVariantList steps = bar.steps();
+    ASSERT_EQ(steps.size(), 4);
+    EXPECT_EQ(steps.front().toMap().value("label").toString(), "x10");
+    EXPECT_EQ(steps.front().toMap().value("height").toInt(), 225);
+    EXPECT_TRUE(steps.back().toMap().value("reached").toBool());
+}
