@@ -24,6 +24,7 @@
 #include "services/player/SUser.h"
 #include "services/rooms/SHalls.h"
 #include "services/rooms/STables.h"
+#include "services/tops/SFriends.h"
 #include "services/tournament/STournament.h"
 
 #include <QJsonArray>
@@ -129,7 +130,8 @@ void GroupMain::makeServices()
     SDuels::getInstance();
     SLottery::getInstance();
     SChat::getInstance();
-    // SPromos, SFriends (which makes STops)
+    // SPromos
+    SFriends::getInstance();
     GroupGame::getInstance().initialize();
 }
 
