@@ -7,7 +7,7 @@
 #include "core/logs/SLogs.h"
 #include "core/push/GCMP.h"
 #include "core/records/SLobby.h"
-#include "core/social/Soc.h"
+#include "core/social/SSocFBM.h"
 #include "core/sounds/SSounds.h"
 #include "platform/sdk/DesktopSocialSdk.h"
 #include "screens/shell/SRewards.h"
@@ -21,37 +21,6 @@
 namespace {
 
 Tesselo* running = nullptr;
-
-/// The connector of the "FB" social ids over the desktop's network. It starts the
-/// network when there is one and otherwise answers that it cannot, so that the start
-/// goes on as a guest; logging in is the network's own connector's to do.
-class DesktopSoc : public Soc {
-public:
-    DesktopSoc(Platform& platform, const QString& socialFile)
-        : Soc(platform.clock(), platform.device())
-        , sdk_(platform.clock(), socialFile)
-    {
-        setSupported(sdk_.supported());
-    }
-
-    QString name() const override { return QStringLiteral("FB"); }
-
-    bool init(const std::optional<QVariantMap>& parameters) override
-    {
-        Soc::init(parameters);
-        if (!sdk_.supported())
-            return false;
-        state().setState(SocState::INITIALIZING);
-        sdk_.initialize(parameters->value(QStringLiteral("appid")).toString());
-        state().setState(SocState::INITIALIZED);
-        setInitialized(true);
-        dispatchEvent(SocEvent{SocEvent::INIT});
-        return true;
-    }
-
-private:
-    DesktopSocialSdk sdk_;
-};
 
 } // namespace
 
@@ -183,8 +152,11 @@ QString Tesselo::getPhotoUrl(double uid) const
 
 ISoc& Tesselo::social()
 {
-    if (!social_)
-        social_ = std::make_unique<DesktopSoc>(*platform_, settings_.socialFile);
+    if (!social_) {
+        auto social = std::make_unique<SSocFBM>(platform_->clock(), platform_->device(),
+            std::make_unique<DesktopSocialSdk>(platform_->clock(), settings_.socialFile));
+        social_ = std::move(social);
+    }
     return *social_;
 }
 

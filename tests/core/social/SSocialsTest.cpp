@@ -4,6 +4,9 @@
 #include "core/records/UserInfoKobb.h"
 #include "support/TestClient.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 const QString sample = QStringLiteral(TESSELO_SOURCE_DIR "/devserver/files/social-sample.json");
@@ -55,16 +58,40 @@ TEST_F(ClientSocial, WithoutASocialFileTheConnectorSaysItCannotStartAndStaysWait
     EXPECT_TRUE(soc.key().isEmpty());
 }
 
-TEST_F(ClientSocial, WithASocialFileTheConnectorStartsTheNetwork)
+TEST_F(ClientSocial, WithTheSampleFileTheDesktopNetworkLogsThePlayerInAndReadsTheProfile)
 {
     client.emplace(withSocialFile(sample));
     ISoc& soc = SSocials::getInstance();
     EXPECT_TRUE(soc.supported());
     EXPECT_TRUE(start());
-    EXPECT_EQ(soc.state().state(), SocState::INITIALIZED);
     EXPECT_TRUE(soc.initialized());
-    EXPECT_EQ(events, QStringList{"INIT"});
+    EXPECT_EQ(soc.state().state(), SocState::LOGGININ);
+    client->advance(1s);
+    EXPECT_EQ(events, (QStringList{"INIT", "LOGIN"}));
+    EXPECT_EQ(soc.state().state(), SocState::UPDATED_USER_INFO);
+    EXPECT_EQ(soc.key(), "desktop-token-1001");
+    EXPECT_EQ(own->socId(), "1001");
+    EXPECT_EQ(own->name(), "Ann Desktop");
+    EXPECT_EQ(own->photo(), "http://127.0.0.1:8180/domino/assets/pictures/guest_1.png");
     EXPECT_TRUE(soc.wallPost("I won"));
+}
+
+TEST_F(ClientSocial, ACancelledDesktopLoginLeavesTheNetworkReadyAndThePlayerAGuest)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("social.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"login": "cancel", "token": "t", "profile": {"id": "1001"}})");
+    file.close();
+    client.emplace(withSocialFile(path));
+    ISoc& soc = SSocials::getInstance();
+    EXPECT_TRUE(start());
+    client->advance(1s);
+    EXPECT_EQ(soc.state().state(), SocState::INITIALIZED);
+    EXPECT_EQ(events, QStringList{"INIT"});
+    EXPECT_TRUE(soc.key().isEmpty());
+    EXPECT_TRUE(own->socId().isEmpty());
 }
 
 } // namespace
