@@ -29,6 +29,7 @@ Server::Server(Options options, QObject* parent)
     duels_ = std::make_unique<Duels>(dispatcher_, world_, scheduler_, *referee_, *rooms_, pace);
     soloReferee_ = std::make_unique<SoloReferee>(dispatcher_, world_, *referee_);
     lottery_ = std::make_unique<Lottery>(dispatcher_, world_);
+    tops_ = std::make_unique<Tops>(dispatcher_, world_, *referee_);
     keepAlive_.setInterval(keepAlivePeriod);
     connect(&keepAlive_, &QTimer::timeout, this, &Server::keepAlive);
 }

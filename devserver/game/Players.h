@@ -58,6 +58,8 @@ public:
     Player* find(qint64 id);
     /// How many players are stronger than this playing strength.
     int countAbove(int elo) const;
+    /// Every player, by id.
+    const std::map<qint64, Player>& all() const { return players_; }
 
 private:
     Player& make();
