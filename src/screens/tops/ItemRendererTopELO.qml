@@ -1,0 +1,4 @@
+import QtQuick
+
+// A player of the rating board.
+TopRow {}
