@@ -86,6 +86,14 @@ public:
     {
         return false;
     }
+    /// A post to the player's social wall; false when none was made (the social login
+    /// is offered instead).
+    virtual bool wallPost(const QString& /*message*/, const QString& /*image*/ = {},
+        const QString& /*confirmText*/ = QStringLiteral(""), const QString& /*link*/ = {},
+        const QString& /*name*/ = QStringLiteral(""), const QString& /*description*/ = QStringLiteral(""))
+    {
+        return false;
+    }
     /// A stored pop-up other than the rooms pop-up is to come back.
     virtual bool restoreStoredPopUp() { return false; }
     /// An error that nothing else caught.

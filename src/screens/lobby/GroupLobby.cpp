@@ -15,6 +15,10 @@
 #include "screens/lobby/LobbyHost.h"
 #include "screens/lobby/SSoundsGame.h"
 #include "screens/rooms/GroupRooms.h"
+#include "screens/tournament/GroupBecomeLeader.h"
+#include "screens/tournament/GroupNotLeader.h"
+#include "screens/tournament/GroupTournamentFinished.h"
+#include "screens/tournament/GroupTournamentWin.h"
 #include "services/economy/SProducts.h"
 #include "services/rooms/SHalls.h"
 
@@ -83,6 +87,10 @@ void GroupLobby::InitCC()
     cc.MCQuestEnd = QStringLiteral("MCQuestEnd");
     cc.check = QStringLiteral("check");
     cc.MCIconTournamentWin = QStringLiteral("MCIconTournamentWin");
+    cc.GroupBecomeLeader = PopUpClass::of<GroupBecomeLeader>();
+    cc.GroupNotLeader = PopUpClass::of<GroupNotLeader>();
+    cc.GroupTournamentFinished = PopUpClass::of<GroupTournamentFinished>();
+    cc.GroupTournamentWin = PopUpClass::of<GroupTournamentWin>();
     SLogs::getInstance().add(QStringLiteral("GroupLobby.InitCC() end"));
 }
 
