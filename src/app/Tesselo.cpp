@@ -9,8 +9,13 @@
 #include "core/records/SLobby.h"
 #include "core/social/SSocFBM.h"
 #include "core/sounds/SSounds.h"
+#include "core/texts/SLocals.h"
 #include "platform/sdk/DesktopSocialSdk.h"
+#include "screens/shell/GroupMain.h"
 #include "screens/shell/SRewards.h"
+#include "screens/social/GInviteFriends.h"
+#include "screens/social/GPopUpLoginToFB.h"
+#include "screens/social/SFriendsToInvite.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -155,6 +160,9 @@ ISoc& Tesselo::social()
     if (!social_) {
         auto social = std::make_unique<SSocFBM>(platform_->clock(), platform_->device(),
             std::make_unique<DesktopSocialSdk>(platform_->clock(), settings_.socialFile));
+        social->setInviteScreen([this](const QString& message, const QString& title, const QString& to) {
+            return showInviteFriend(title, message, to);
+        });
         social_ = std::move(social);
     }
     return *social_;
@@ -226,4 +234,39 @@ void Tesselo::uncaughtError(const QString& error)
         return;
     }
     SLogs::getInstance().add(QStringLiteral("onUncaughtError: ") + error);
+}
+
+bool Tesselo::socialStarted()
+{
+    if (social().state().state() >= SocState::INITIALIZING)
+        return true;
+    SLocals& texts = SLocals::getInstance();
+    GPopUpLoginToFB::pushUnlessQueued(texts.text("popUpConnectToFacebookToWallPostTitle"),
+        texts.text("popUpConnectToFacebookToWallPostText"));
+    return false;
+}
+
+bool Tesselo::showInviteFriend(const QString&, const QString&, const QString& friendId)
+{
+    // The invite screen uses its own texts.
+    GroupMain* root = hub_->find<GroupMain>();
+    if (root)
+        root->hidePopUps();
+    if (!socialStarted())
+        return false;
+    SFriendsToInvite& friends = SFriendsToInvite::gi();
+    friends.update();
+    friends.setText(QStringLiteral(""));
+    if (!friends.ac().empty() && root)
+        root->showInviteFriends(std::make_shared<GInviteFriends>(friendId));
+    return true;
+}
+
+bool Tesselo::wallPost(const QString& message, const QString& image, const QString& confirmText,
+    const QString& link, const QString& name, const QString& description)
+{
+    if (!socialStarted())
+        return false;
+    social().wallPost(message, image, confirmText, link, name, description);
+    return true;
 }

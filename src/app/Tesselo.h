@@ -151,6 +151,13 @@ public:
     }
     void uncaughtError(const QString& error) override;
 
+    // Social entry points. Both offer the social login instead while the network has
+    // not started, and then answer false.
+    /// Opens the invite screen when there are friends to invite.
+    bool showInviteFriend(const QString& title, const QString& message, const QString& friendId) override;
+    bool wallPost(const QString& message, const QString& image, const QString& confirmText,
+        const QString& link, const QString& name, const QString& description) override;
+
     // The mini-games, adverts, VIP offer, rewards and purchases with chips.
     bool showSingleGame() override;
     bool showLottery() override;
@@ -191,6 +198,8 @@ private:
     }
 
     void onAuth();
+    /// The social login prompt unless the network has started; true when it has.
+    bool socialStarted();
     /// The bonus messages that a running mini-game keeps out of its way.
     void listenToBonuses();
     bool miniGameRunning() const;

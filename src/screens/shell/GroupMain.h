@@ -86,6 +86,8 @@ public:
     Q_INVOKABLE void showLanguages() override;
     Q_INVOKABLE void hideLanguages() override { hidePopUps(); }
     Q_INVOKABLE void hidePopUps();
+    /// The invite screen, sized to the root screen on top of the full-size layer.
+    void showInviteFriends(const std::shared_ptr<PopUp>& screen) { pushFullSize(screen); }
     ObservableList<PopUp>& gPopUps() { return gPopUps_; }
     ListModelBase* gPopUpsModel() { return &gPopUps_; }
 
