@@ -6,6 +6,7 @@
 #include "screens/settings/GLanguages.h"
 #include "screens/settings/GSettings.h"
 #include "screens/shell/FullSizeScreen.h"
+#include "screens/tops/GroupTops.h"
 
 #include <QFile>
 
@@ -16,7 +17,6 @@ const QString screensModule = QStringLiteral(":/qt/qml/Tesselo/Screens/");
 // The views of the full-size screens whose classes do not exist yet.
 const QString userInfoView = QStringLiteral("profile/GUserInfo.qml");
 const QString questsView = QStringLiteral("quests/GQuests.qml");
-const QString topsView = QStringLiteral("tops/GroupTops.qml");
 
 } // namespace
 
@@ -56,7 +56,7 @@ void GroupMain::showShop(const std::shared_ptr<PopUp>& screen)
         pushFullSize(screen);
 }
 
-void GroupMain::showTops() { pushFullSize(std::make_shared<FullSizeScreen>(topsView, QVariantMap{})); }
+void GroupMain::showTops() { pushFullSize(std::make_shared<GroupTops>()); }
 
 void GroupMain::showSettings() { pushFullSize(std::make_shared<GSettings>()); }
 
