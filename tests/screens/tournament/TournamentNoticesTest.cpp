@@ -10,6 +10,7 @@
 #include "core/sounds/SSounds.h"
 #include "core/texts/SLocals.h"
 #include "screens/shell/GroupMain.h"
+#include "screens/social/GPopUpLoginToFB.h"
 #include "services/tops/SFriends.h"
 #include "services/tops/STops.h"
 #include "services/tournament/STournament.h"
@@ -64,6 +65,8 @@ protected:
             n += params == QJsonArray{id};
         return n;
     }
+    /// Before the social login a post offers the login instead.
+    bool posted() { return popUps().hasClass(PopUpClass::of<GPopUpLoginToFB>()); }
     int tournamentPopUps() { return popUps().hasClass(CC::getInstance().GroupTournament) ? 1 : 0; }
     /// No word of the text still begins with the placeholder mark.
     static bool filledIn(const QString& text)
@@ -77,12 +80,13 @@ TEST_F(Notices, TheWinIsAcknowledgedOnceHoweverItCloses)
     struct Case {
         const char* how;
         std::function<void(GroupTournamentWin&)> close;
+        bool posts;
     };
     const Case cases[] = {
-        {"OK", [](GroupTournamentWin& p) { p.onClickOk(); }},
-        {"Enter", [](GroupTournamentWin& p) { p.key(TournamentNotice::enterKey); }},
-        {"close button", [](GroupTournamentWin& p) { p.onClickClose(); }},
-        {"Escape", [](GroupTournamentWin& p) { p.key(TournamentNotice::escapeKey); }},
+        {"OK", [](GroupTournamentWin& p) { p.onClickOk(); }, true},
+        {"Enter", [](GroupTournamentWin& p) { p.key(TournamentNotice::enterKey); }, true},
+        {"close button", [](GroupTournamentWin& p) { p.onClickClose(); }, false},
+        {"Escape", [](GroupTournamentWin& p) { p.key(TournamentNotice::escapeKey); }, false},
     };
     qint32 id = 100;
     for (const Case& c : cases) {
@@ -93,6 +97,7 @@ TEST_F(Notices, TheWinIsAcknowledgedOnceHoweverItCloses)
         popUps().removeByClass(PopUpClass::of<GroupTournamentWin>());
         popUp->close();
         EXPECT_EQ(acknowledged(id), 1) << c.how;
+        EXPECT_EQ(posted(), c.posts) << c.how;
     }
     auto none = win(0, 1, 2, 10);
     none->onClickClose();
@@ -148,6 +153,7 @@ TEST_F(Notices, TheFinishedEnterPostsBeforeItCloses)
     client.advance(1s);
     popUp->key(TournamentNotice::enterKey);
     EXPECT_EQ(acknowledged(33), 1);
+    EXPECT_TRUE(posted());
     EXPECT_EQ(clips().count("click"), 1);
 }
 
@@ -160,19 +166,21 @@ TEST_F(Notices, LeaderPopUpsLeadBackToTheTournamentInTheLobbyOnly)
         std::function<void(TournamentNotice&)> act;
         int state;
         int reopened;
+        bool posts;
     };
     const Case cases[] = {
-        {"become leader, OK", true, [](TournamentNotice& p) { p.onClickOk(); }, SGlobal::LOBBY, 1},
+        {"become leader, OK", true, [](TournamentNotice& p) { p.onClickOk(); }, SGlobal::LOBBY, 1, true},
         {"become leader, Escape", true, [](TournamentNotice& p) { p.key(TournamentNotice::escapeKey); },
-            SGlobal::LOBBY, 1},
-        {"become leader, OK in a match", true, [](TournamentNotice& p) { p.onClickOk(); }, SGlobal::GAME, 0},
-        {"not leader, OK", false, [](TournamentNotice& p) { p.onClickOk(); }, SGlobal::LOBBY, 1},
+            SGlobal::LOBBY, 1, false},
+        {"become leader, OK in a match", true, [](TournamentNotice& p) { p.onClickOk(); }, SGlobal::GAME, 0,
+            true},
+        {"not leader, OK", false, [](TournamentNotice& p) { p.onClickOk(); }, SGlobal::LOBBY, 1, false},
         {"not leader, Escape", false, [](TournamentNotice& p) { p.key(TournamentNotice::escapeKey); },
-            SGlobal::LOBBY, 0},
+            SGlobal::LOBBY, 0, false},
         {"not leader, Enter", false, [](TournamentNotice& p) { p.key(TournamentNotice::enterKey); },
-            SGlobal::LOBBY, 0},
+            SGlobal::LOBBY, 0, false},
         {"not leader, a leader's picture", false, [](TournamentNotice& p) { p.onClickAvatar(1); },
-            SGlobal::LOBBY, 0},
+            SGlobal::LOBBY, 0, false},
     };
     for (const Case& c : cases) {
         popUps().removeAll();
@@ -184,6 +192,7 @@ TEST_F(Notices, LeaderPopUpsLeadBackToTheTournamentInTheLobbyOnly)
             popUp = show<GroupNotLeader>();
         c.act(*popUp);
         EXPECT_EQ(tournamentPopUps(), c.reopened) << c.what;
+        EXPECT_EQ(posted(), c.posts) << c.what;
         EXPECT_EQ(popUp->closed(), std::string(c.what) != "not leader, Enter") << c.what;
     }
 }
