@@ -15,6 +15,7 @@
 #include "screens/lobby/LobbyHost.h"
 #include "screens/lobby/SSoundsGame.h"
 #include "screens/rooms/GroupRooms.h"
+#include "screens/tournament/GroupTournament.h"
 #include "screens/tournament/GroupBecomeLeader.h"
 #include "screens/tournament/GroupNotLeader.h"
 #include "screens/tournament/GroupTournamentFinished.h"
@@ -72,6 +73,7 @@ void GroupLobby::InitCC()
     // yet registers here when it comes; until then its slot stays empty.
     cc.GroupPopUpSmall = PopUpClass::of<GroupPopUpSmall>();
     cc.GroupRooms = PopUpClass::of<GroupRooms>();
+    cc.GroupTournament = PopUpClass::of<GroupTournament>();
     cc.GroupPopUp = PopUpClass::of<GroupPopUp>();
     cc.MCIconVIP = QStringLiteral("MCIconVIP");
     cc.McIconError = QStringLiteral("McIconError");
