@@ -13,6 +13,8 @@ namespace {
 
 /// A house player's pauses are a matter of seconds; an hour is plenty.
 constexpr qint64 maxPauseMs = 3'600'000;
+/// A year: the tournament's end must lie within what the client counts down.
+constexpr qint64 maxTournamentSeconds = 365LL * 24 * 3600;
 
 std::variant<quint16, QString> readPort(
     const QCommandLineParser& parser, const QString& name, quint16 fallback)
@@ -58,6 +60,8 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
         {"seed", "The seed of chance in play (default: a random one, printed at start).", "n"},
         {"house-join-ms", "How long a table waits before a house player joins it (default 3000).", "ms"},
         {"house-move-ms", "A house player's pause before each move (default: 800 to 1500 at random).", "ms"},
+        {"house-gives-up", "House players give every game up on their first turn (for tests)."},
+        {"tournament-seconds", "How long the tournament runs from the start (default a week).", "s"},
     });
     if (!parser.parse(arguments))
         return parser.errorText();
@@ -98,6 +102,16 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
                 .arg(maxPauseMs)
                 .arg(parser.value(name));
         options.*field = value;
+    }
+    options.houseGivesUp = parser.isSet("house-gives-up");
+    if (parser.isSet("tournament-seconds")) {
+        bool ok = false;
+        const qint64 value = parser.value("tournament-seconds").toLongLong(&ok);
+        if (!ok || value < 1 || value > maxTournamentSeconds)
+            return QStringLiteral("--tournament-seconds takes seconds from 1 to %1, not \"%2\"")
+                .arg(maxTournamentSeconds)
+                .arg(parser.value("tournament-seconds"));
+        options.tournamentSeconds = value;
     }
     if (options.dataDir.isEmpty() || options.filesDir.isEmpty())
         return QStringLiteral("--data-dir and --files need a folder");

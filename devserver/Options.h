@@ -20,6 +20,10 @@ struct Options {
     qint64 houseJoinMs = 3000;
     /// A house player's pause before each move; below 0, a pause drawn from 800 to 1500 ms.
     qint64 houseMoveMs = -1;
+    /// A test's quick win: house players give every game up on their first turn.
+    bool houseGivesUp = false;
+    /// How long the tournament runs from the server's start.
+    qint64 tournamentSeconds = 7 * 24 * 3600;
 
     /// The options, or one line that says what is wrong. --help prints the usage and
     /// ends the program.

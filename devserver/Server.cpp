@@ -23,12 +23,15 @@ Server::Server(Options options, QObject* parent)
     HousePace pace;
     if (options_.houseMoveMs >= 0)
         pace.moveLow = pace.moveHigh = std::chrono::milliseconds(options_.houseMoveMs);
+    pace.givesUp = options_.houseGivesUp;
     referee_ = std::make_unique<Referee>(dispatcher_, world_, scheduler_, pace);
     rooms_ = std::make_unique<Rooms>(
         dispatcher_, world_, scheduler_, *referee_, std::chrono::milliseconds(options_.houseJoinMs));
     duels_ = std::make_unique<Duels>(dispatcher_, world_, scheduler_, *referee_, *rooms_, pace);
     soloReferee_ = std::make_unique<SoloReferee>(dispatcher_, world_, *referee_);
     lottery_ = std::make_unique<Lottery>(dispatcher_, world_);
+    tournament_ = std::make_unique<Tournament>(dispatcher_, world_, scheduler_, *rooms_, *referee_,
+        std::chrono::seconds(options_.tournamentSeconds));
     tops_ = std::make_unique<Tops>(dispatcher_, world_, *referee_);
     keepAlive_.setInterval(keepAlivePeriod);
     connect(&keepAlive_, &QTimer::timeout, this, &Server::keepAlive);

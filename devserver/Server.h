@@ -8,6 +8,7 @@
 #include "game/Rooms.h"
 #include "game/Scheduler.h"
 #include "game/SoloReferee.h"
+#include "game/Tournament.h"
 #include "game/Tops.h"
 #include "game/World.h"
 #include "transport/Certificate.h"
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<Duels> duels_;
     std::unique_ptr<SoloReferee> soloReferee_;
     std::unique_ptr<Lottery> lottery_;
+    std::unique_ptr<Tournament> tournament_;
     std::unique_ptr<Tops> tops_;
     std::optional<TlsIdentity> identity_;
     std::unique_ptr<GameSocket> gameSocket_;

@@ -237,6 +237,10 @@ void Referee::moveForHouse(int gameId)
     Game& game = found->second;
     game.houseMove = 0;
     const int seat = game.match.toMove();
+    if (pace_.givesUp) {
+        surrender(game.players[std::size_t(seat)]);
+        return;
+    }
     const auto now = scheduler_.now();
     if (const auto placement = housePlacement(game.match, seat)) {
         const auto laid = game.match.put(seat, placement->tile, placement->toLeft, now);
@@ -273,13 +277,14 @@ void Referee::finish(Game& game)
     for (int seat = 0; seat < Match::seats; ++seat)
         seated[std::size_t(seat)] = world_.players.find(game.players[std::size_t(seat)]);
     const auto sides
-        = settle(outcome, game.bet, {seated[0]->money, seated[1]->money}, {seated[0]->elo, seated[1]->elo});
+        = settle(outcome, game.bet, {chipsOf(*seated[0], game.hallId), chipsOf(*seated[1], game.hallId)},
+            {seated[0]->elo, seated[1]->elo});
 
     QJsonArray rows;
     for (int seat = 0; seat < Match::seats; ++seat) {
         Player& player = *seated[std::size_t(seat)];
         const SideResult& side = sides[std::size_t(seat)];
-        player.money += side.money;
+        chipsOf(player, game.hallId) += side.money;
         player.elo = side.eloAfter;
         ++player.entryCount;
         QJsonObject row = LobbyNews::seatProfile(player);
@@ -293,7 +298,9 @@ void Referee::finish(Game& game)
         tell(player->id,
             serverMessage(
                 QStringLiteral("gameResult"), {notificationId, game.bet, game.id, rows[0], rows[1]}));
-        tell(player->id, LobbyNews::moneyMessage(*player));
+        const bool ownChips = purse.chips && purse.chips(player->id, game.hallId);
+        tell(player->id,
+            ownChips && purse.news ? purse.news(player->id, game.hallId) : LobbyNews::moneyMessage(*player));
     }
     qInfo("game %d over: winner seat %d", game.id, outcome.winner);
 
@@ -303,6 +310,12 @@ void Referee::finish(Game& game)
     games_.erase(done.id);
     if (finished)
         finished(done);
+}
+
+double& Referee::chipsOf(Player& player, int hallId)
+{
+    double* chips = purse.chips ? purse.chips(player.id, hallId) : nullptr;
+    return chips ? *chips : player.money;
 }
 
 void Referee::tell(qint64 playerId, const QJsonObject& message)

@@ -18,6 +18,17 @@ namespace devserver {
 struct HousePace {
     std::chrono::milliseconds moveLow = 800ms;
     std::chrono::milliseconds moveHigh = 1500ms;
+    /// For tests that need a quick win: a house player gives the game up on its turn.
+    bool givesUp = false;
+};
+
+/// Where the chips of a hall's games are kept when not in the players' balances: a side
+/// event such as the tournament keeps its own halls' chips.
+struct Purse {
+    /// The chips a player stakes in a hall, or null for the player's own balance.
+    std::function<double*(qint64 playerId, int hallId)> chips;
+    /// What tells a player of those chips after a game.
+    std::function<QJsonObject(qint64 playerId, int hallId)> news;
 };
 
 /// One game under way at a table: who sits where, the stake and the board's seed.
@@ -60,6 +71,9 @@ public:
 
     /// Told of every game once it has been paid out, just before it is forgotten.
     std::function<void(const Game&)> finished;
+    Purse purse;
+    /// The chips that the player stakes in a hall.
+    double& chipsOf(Player& player, int hallId);
 
 private:
     Game* find(qint64 playerId);

@@ -25,8 +25,21 @@ const std::vector<Hall>& Rooms::halls()
         {.id = 3, .bet = 1000},
         {.id = 4, .bet = 5000, .vipOnly = true},
         {.id = 5, .bet = 2000, .allIn = true},
+        {.id = 101, .bet = 100, .tournament = true},
     };
     return list;
+}
+
+QJsonObject Rooms::hallsMessage(bool tournament)
+{
+    QJsonArray list;
+    for (const Hall& h : halls()) {
+        if (h.tournament != tournament)
+            continue;
+        list.append(QJsonObject{{"id", h.id}, {"bet", h.bet}, {"forVipOnly", h.vipOnly}, {"timer", hallTimer},
+            {"allIn", h.allIn}});
+    }
+    return serverMessage(QStringLiteral("setHalls"), list);
 }
 
 const Hall* Rooms::hall(int id)
@@ -61,13 +74,8 @@ Rooms::Rooms(Dispatcher& dispatcher, World& world, Scheduler& scheduler, Referee
         if (reply.kind != Reply::Kind::Result || !context.player)
             return;
         leave(context.player->id);
-        QJsonArray list;
-        for (const Hall& h : halls()) {
-            list.append(QJsonObject{{"id", h.id}, {"bet", h.bet}, {"forVipOnly", h.vipOnly},
-                {"timer", hallTimer}, {"allIn", h.allIn}});
-        }
         // Straight to the peer, behind the lobby's news, as those are.
-        context.peer.deliver(serverMessage(QStringLiteral("setHalls"), list));
+        context.peer.deliver(hallsMessage(false));
     });
     world.sessions.onOffline([this](qint64 playerId) { leave(playerId); });
     referee.finished = [this](const Game& game) { onFinished(game); };
@@ -99,7 +107,9 @@ std::optional<Reply> Rooms::refusal(const Player& player, const Hall& hall) cons
 {
     if (hall.vipOnly && !player.isVip())
         return Reply::fail(vipOnly, QStringLiteral("VipOnly"));
-    if (player.money < hall.bet)
+    if (hall.tournament && !(admits && admits(player.id)))
+        return Reply::fail(refused, QStringLiteral("NotInTournament"));
+    if (referee_.chipsOf(*world_.players.find(player.id), hall.id) < hall.bet)
         return Reply::fail(notEnoughChips, QStringLiteral("NotEnoughMoney"));
     return std::nullopt;
 }

@@ -20,6 +20,8 @@ struct Hall {
     bool vipOnly = false;
     /// Each game stakes all the chips that the poorer of its two players holds.
     bool allIn = false;
+    /// One of the tournament's halls, which only its entrants see and enter.
+    bool tournament = false;
 };
 
 /// The halls, who is in which, and the tables waiting there for an opponent: "setHalls"
@@ -42,6 +44,10 @@ public:
     Rooms& operator=(const Rooms&) = delete;
 
     static const std::vector<Hall>& halls();
+    /// "setHalls" with the common halls, or with the tournament's.
+    static QJsonObject hallsMessage(bool tournament);
+    /// Whether a player may enter a tournament hall; nobody may while it is unset.
+    std::function<bool(qint64 playerId)> admits;
     /// The hall the player is in, or 0.
     int hallOf(qint64 playerId) const;
     /// Takes the player out of its hall, and its waiting table away.
