@@ -3,6 +3,7 @@
 #include "game/Lobby.h"
 #include "game/Login.h"
 #include "game/QuietMethods.h"
+#include "game/UserInfo.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -28,6 +29,7 @@ Server::Server(Options options, QObject* parent)
     rooms_ = std::make_unique<Rooms>(
         dispatcher_, world_, scheduler_, *referee_, std::chrono::milliseconds(options_.houseJoinMs));
     duels_ = std::make_unique<Duels>(dispatcher_, world_, scheduler_, *referee_, *rooms_, pace);
+    addUserInfoMethods(dispatcher_, world_, *referee_, this);
     soloReferee_ = std::make_unique<SoloReferee>(dispatcher_, world_, *referee_);
     lottery_ = std::make_unique<Lottery>(dispatcher_, world_);
     tournament_ = std::make_unique<Tournament>(dispatcher_, world_, scheduler_, *rooms_, *referee_,

@@ -149,6 +149,10 @@ public:
     {
         return toRoot(&RootScreen::showShop, screen);
     }
+    bool showUserInfo(const std::shared_ptr<UserInfo>& user) override
+    {
+        return rootScreen_ && rootScreen_->showUserInfo(user);
+    }
     void uncaughtError(const QString& error) override;
 
     // Social entry points. Both offer the social login instead while the network has

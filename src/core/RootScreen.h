@@ -3,6 +3,7 @@
 #include <memory>
 
 class PopUp;
+class UserInfo;
 
 /// What shared code asks of the root screen. The root screen registers itself with the
 /// application object while it exists (and unregisters before it goes); the
@@ -23,4 +24,7 @@ public:
     virtual void updatePopUpSmallPosition2(const std::shared_ptr<PopUp>& toast) = 0;
     /// Sizes the shop screen to the root screen and adds it on top of the full-size layer.
     virtual void showShop(const std::shared_ptr<PopUp>& screen) = 0;
+    /// Adds the profile of the player on top of the full-size layer; null where the
+    /// root screen has no profile.
+    virtual std::shared_ptr<PopUp> showUserInfo(const std::shared_ptr<UserInfo>& /*user*/) { return nullptr; }
 };

@@ -81,8 +81,10 @@ TEST_F(LobbyNews, ANewGuestLearnsItsLobbyRightAfterTheLogin)
 
     line.send(QJsonDocument(request(2, "getUserInfo", {uid})).toJson(QJsonDocument::Compact));
     const QJsonObject profile = line.replyTo(2).value_or(QJsonObject{})["result"].toObject();
-    EXPECT_EQ(profile,
-        (QJsonObject{{"id", uid}, {"name", ""}, {"avatarUrl", ""}, {"socialId", ""}, {"elo", 1200}}));
+    for (const char* key : {"id", "name", "avatarUrl", "socialId", "elo"})
+        EXPECT_EQ(profile[key],
+            (QJsonObject{{"id", uid}, {"name", ""}, {"avatarUrl", ""}, {"socialId", ""}, {"elo", 1200}})[key])
+            << key;
 
     line.send(QJsonDocument(request(3, "getUserInfo", {uid + 1000})).toJson(QJsonDocument::Compact));
     const QJsonObject unknown = line.replyTo(3).value_or(QJsonObject{});

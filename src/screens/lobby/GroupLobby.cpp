@@ -14,6 +14,7 @@
 #include "screens/duels/GroupDuelRequest.h"
 #include "screens/lobby/LobbyHost.h"
 #include "screens/lobby/SSoundsGame.h"
+#include "screens/profile/GroupUserInfo.h"
 #include "screens/rooms/GroupRooms.h"
 #include "screens/tournament/GroupTournament.h"
 #include "screens/tournament/GroupBecomeLeader.h"
@@ -83,6 +84,7 @@ void GroupLobby::InitCC()
     cc.GroupLobby = PopUpClass{&GroupLobby::staticMetaObject, {}};
     cc.GroupDuelRefuse = PopUpClass::of<GroupDuelRefuse>();
     cc.GroupDuelRequest = PopUpClass::of<GroupDuelRequest>();
+    cc.GroupUserInfo = PopUpClass::of<GroupUserInfo>();
     cc.MCChipIcon = QStringLiteral("MCChipIcon");
     cc.MCVipBigger = QStringLiteral("MCVipBigger");
     cc.MCQuestNew = QStringLiteral("MCQuestNew");

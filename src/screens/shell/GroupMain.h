@@ -22,6 +22,7 @@
 
 class SPopUps;
 class SRewards;
+class UserInfo;
 class UserInfoKobb;
 struct SocEvent;
 struct SocketEvent;
@@ -70,7 +71,8 @@ public:
     bool onStage() const { return onStage_; }
 
     // The full-size layer: each show adds a new screen on top, each hide empties it.
-    std::shared_ptr<PopUp> showUserInfo(const std::shared_ptr<UserInfoKobb>& user);
+    /// The profile of the player, hidden until the server has answered for it.
+    std::shared_ptr<PopUp> showUserInfo(const std::shared_ptr<UserInfo>& user) override;
     Q_INVOKABLE void hideUserInfo() { hidePopUps(); }
     /// Orders the list by info, then by the larger prize, for every viewer of it, and
     /// shows it; an empty or missing list shows nothing.

@@ -3,6 +3,7 @@
 #include "core/global/SGlobal.h"
 #include "core/layout/SLobbyM.h"
 #include "core/records/UserInfoKobb.h"
+#include "screens/profile/GUserInfo.h"
 #include "screens/settings/GLanguages.h"
 #include "screens/settings/GSettings.h"
 #include "screens/shell/FullSizeScreen.h"
@@ -15,7 +16,6 @@ namespace {
 const QString screensModule = QStringLiteral(":/qt/qml/Tesselo/Screens/");
 
 // The views of the full-size screens whose classes do not exist yet.
-const QString userInfoView = QStringLiteral("profile/GUserInfo.qml");
 const QString questsView = QStringLiteral("quests/GQuests.qml");
 
 } // namespace
@@ -30,12 +30,12 @@ void GroupMain::pushFullSize(const std::shared_ptr<PopUp>& screen)
     gPopUps_.append(screen);
 }
 
-std::shared_ptr<PopUp> GroupMain::showUserInfo(const std::shared_ptr<UserInfoKobb>& user)
+std::shared_ptr<PopUp> GroupMain::showUserInfo(const std::shared_ptr<UserInfo>& user)
 {
-    auto screen = std::make_shared<FullSizeScreen>(userInfoView,
-        QVariantMap{{"userInfo", QVariant::fromValue<QObject*>(user.get())}},
-        std::vector<std::shared_ptr<QObject>>{user});
+    auto screen = std::make_shared<GUserInfo>();
+    screen->setUserInfo(user);
     pushFullSize(screen);
+    screen->addedToStage();
     return screen;
 }
 

@@ -1,0 +1,39 @@
+#include "screens/profile/GUserInfo.h"
+
+#include "core/AppHost.h"
+#include "core/social/ISoc.h"
+#include "core/texts/SLocals.h"
+#include "screens/shell/GroupMain.h"
+
+void GUserInfo::onClickClose()
+{
+    action("GUserInfo.onClickClose", [this] { close(); });
+}
+
+void GUserInfo::onClickInviteFriends()
+{
+    action("GUserInfo.onClickInviteFriends", [this] {
+        play("click");
+        close();
+        AppHost& app = Hub::running().app();
+        const SLocals& texts = SLocals::getInstance();
+        QString title = texts.text("socialInviteFriendsTitle");
+        const QString placeholder = QStringLiteral("_gameName");
+        if (const qsizetype at = title.indexOf(placeholder); at >= 0)
+            title.replace(at, placeholder.size(), app.gameName());
+        const QString text = texts.text("socialInviteFriendsText");
+        if (app.showInviteFriend(title, text, QString()))
+            return;
+        ISoc& social = app.social();
+        if (social.state().state() < SocState::INITIALIZING)
+            social.init(app.parameters());
+        else
+            social.showInviteFriend(text, title, QString());
+    });
+}
+
+void GUserInfo::leave()
+{
+    if (GroupMain* root = Hub::running().find<GroupMain>())
+        root->hideUserInfo();
+}
