@@ -27,7 +27,8 @@ WindowClient::~WindowClient()
     }
 }
 
-bool WindowClient::start(const DevServer& server, const QString& folder, quint16 socketPort)
+bool WindowClient::start(
+    const DevServer& server, const QString& folder, quint16 socketPort, const QString& extraSettings)
 {
     const QDir dir(folder);
     QFile settings(dir.filePath("client.ini"));
@@ -42,6 +43,7 @@ bool WindowClient::start(const DevServer& server, const QString& folder, quint16
                        .arg(server.filesPort())
                        .arg(server.certificatePath())
                        .toUtf8());
+    settings.write(extraSettings.toUtf8());
     settings.close();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

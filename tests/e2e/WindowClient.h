@@ -30,7 +30,9 @@ public:
 
     /// Starts the client against the server, its game socket at socketPort (the
     /// server's own when 0); false with a failure reported when it cannot start.
-    bool start(const DevServer& server, const QString& folder, quint16 socketPort = 0);
+    /// extraSettings are further lines of the settings file.
+    bool start(const DevServer& server, const QString& folder, quint16 socketPort = 0,
+        const QString& extraSettings = {});
 
     /// Sends one command and reads its one answer, which must be one JSON object.
     QJsonObject send(const QByteArray& command);
