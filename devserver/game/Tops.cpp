@@ -132,11 +132,11 @@ void Tops::afterLogin(Context& context)
             params.append(row);
         context.peer.deliver(serverMessage(QStringLiteral("setTop"), params));
     }
-    const QJsonArray ranks = ranksOf(player.id);
+    // The lobby's news carries the own rating's place; the places on every board are
+    // kept so that a move among them is told.
     std::map<qint32, int>& told = places_[player.id];
-    for (const QJsonValue& rank : ranks)
+    for (const QJsonValue& rank : ranksOf(player.id))
         told[qint32(rank[QStringLiteral("id")].toInt())] = rank[QStringLiteral("place")].toInt();
-    context.peer.deliver(serverMessage(QStringLiteral("setMyRanks"), ranks));
     if (player.socialId.isEmpty())
         context.peer.deliver(serverMessage(QStringLiteral("setFriends"), {}));
 }

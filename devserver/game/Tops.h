@@ -16,9 +16,9 @@ struct Game;
 
 /// The leaderboards: the richest players and the strongest ones, which follow every
 /// game once it is paid out, and boards of the server's own events (a tournament's),
-/// fed through addScore. Every login gets each board ("setTop") and the player's own
-/// places ("setMyRanks"); later changes go to everyone online as the rows that changed
-/// ("updateTop") and to each player whose place moved ("updateMyRanks"). A player who
+/// fed through addScore. Every login gets each board ("setTop"); later changes go to
+/// everyone online as the rows that changed ("updateTop") and to each player whose
+/// place moved ("updateMyRanks"). A player who
 /// logged in socially gets the friends among the players ("setFriends") once the
 /// client has named them, anew after each of their games; a guest has none.
 class Tops {

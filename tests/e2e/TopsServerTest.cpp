@@ -100,14 +100,6 @@ protected:
         }
         return {};
     }
-    static QJsonObject rankOf(const QJsonArray& ranks, qint32 boardId)
-    {
-        for (const QJsonValue& rank : ranks) {
-            if (rank["id"].toInt() == boardId)
-                return rank.toObject();
-        }
-        return {};
-    }
 };
 
 TEST_F(ServerTops, ALoginGetsEveryBoardAndItsOwnPlaces)
@@ -125,9 +117,6 @@ TEST_F(ServerTops, ALoginGetsEveryBoardAndItsOwnPlaces)
         }
     }
     EXPECT_GT(boards[0].size(), 2) << "the house players are on the boards";
-    const auto ranks = take(a, "setMyRanks");
-    ASSERT_EQ(ranks.size(), 1U);
-    EXPECT_GE(rankOf(ranks.front(), Tops::eloId)["place"].toInt(), 1);
     EXPECT_EQ(take(a, "setFriends"), std::vector<QJsonArray>{QJsonArray{}}) << "a guest has no friends";
 }
 
