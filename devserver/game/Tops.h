@@ -18,9 +18,9 @@ struct Game;
 /// game once it is paid out, and boards of the server's own events (a tournament's),
 /// fed through addScore. Every login gets each board ("setTop"); later changes go to
 /// everyone online as the rows that changed ("updateTop") and to each player whose
-/// place moved ("updateMyRanks"). A player who
-/// logged in socially gets the friends among the players ("setFriends") once the
-/// client has named them, anew after each of their games; a guest has none.
+/// place moved ("updateMyRanks"). A player who logged in socially gets the friends
+/// among the players ("setFriends") once the client has named them, anew after each
+/// of their games; a guest has none.
 class Tops {
 public:
     static constexpr qint32 richestId = 0;
