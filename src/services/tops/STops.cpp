@@ -4,6 +4,7 @@
 #include "core/global/SGlobal.h"
 #include "core/link/SSocketHTTP.h"
 #include "services/tournament/STournament.h"
+#include "services/tournament/TournamentSlot.h"
 
 #include <stdexcept>
 
@@ -27,9 +28,22 @@ STops::STops(Hub& hub)
 void STops::watchTournament(STournament& tournament)
 {
     connect(&tournament, &STournament::idChanged, this, &STops::updateTournamentRows);
+    // The tournament's board takes the tournament's new name.
+    connect(&tournament, &STournament::detailsChanged, this, [this, &tournament] {
+        if (const std::shared_ptr<Top> top = getTop(tournament.id()); top && tournament.id() > 0)
+            top->updateName();
+    });
+    // The tournament's own slots hold the rows of its board themselves, not copies.
+    tournament.setTopRows([this](qint32 topId, int place) -> TournamentSlot::Held {
+        const std::shared_ptr<Top> top = getTop(topId);
+        const std::shared_ptr<TopItem> row = top ? top->getItemByPlace(place) : nullptr;
+        if (!row)
+            return {};
+        return {row, row->userInfo()};
+    });
 }
 
-QString STops::tournamentName(const STournament&) { return {}; }
+QString STops::tournamentName(const STournament& tournament) { return tournament.name(); }
 
 std::shared_ptr<Top> STops::getTop(qint32 id) const
 {
@@ -115,6 +129,7 @@ void STops::updateTournamentRows()
         return;
     std::array<std::shared_ptr<TopItem>, tournamentRows> rows;
     if (const std::shared_ptr<Top> top = getTop(tournament->id())) {
+        tournament->updateTop();
         top->updateName();
         for (int place = 1; place <= tournamentRows; ++place) {
             auto row = top->getItemByPlace(place);
