@@ -59,8 +59,8 @@ Reply Lottery::play(Player& player, bool free)
     const double prize = gains[doubles];
     player.money += prize - (free ? 0 : price);
     world_.sessions.send(player.id, LobbyNews::moneyMessage(player));
-    qInfo("lottery: player %lld found %zu doubles for %g chips", static_cast<long long>(player.id), doubles,
-        prize);
+    qInfo("lottery: player %lld found %zu doubles for %g chips, balance %g",
+        static_cast<long long>(player.id), doubles, prize, player.money);
     return Reply::ok(QJsonObject{{"tiles", toJson(tiles)}, {"money", prize}, {"free", left}});
 }
 

@@ -190,8 +190,8 @@ void SoloReferee::finish(Player& player, bool won)
         serverMessage(QStringLiteral("singleGameResult"),
             {++lastNotificationId_, payout, player.money, won ? 1 : 0, gain}));
     world_.sessions.send(player.id, LobbyNews::moneyMessage(player));
-    qInfo("single game %d: player %lld scored %d and takes %g chips", run.id,
-        static_cast<long long>(player.id), run.game.score(), payout);
+    qInfo("single game %d: player %lld scored %d and takes %g chips, balance %g", run.id,
+        static_cast<long long>(player.id), run.game.score(), payout, player.money);
     runs_.erase(found);
 }
 
