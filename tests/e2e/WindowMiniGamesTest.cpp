@@ -163,19 +163,23 @@ protected:
     }
 
     /// One play of the lottery from its panel's play button to its result panel; the
-    /// server's payout, checked against the tiles turned up and the result shown.
-    static Payout playLottery(WindowClient& client, DevServer& server, int play)
+    /// server's payout, checked against the tiles turned up and the result shown. The
+    /// bar holds the chips of before the prize until the tower is turned up.
+    static Payout playLottery(WindowClient& client, DevServer& server, int play, long long held)
     {
         static const QRegularExpression line(QStringLiteral(
             "lottery: player \\d+ found (\\d+) doubles for ([\\d.e+]+) chips, balance ([\\d.e+-]+)"));
         EXPECT_TRUE(client.ok("tap lotteryPanel/buttonPlay"));
-        const QList<ChainTile> up = turnUpTower(client);
-        EXPECT_EQ(up.size(), towerTiles) << QJsonDocument(client.send("board")).toJson().toStdString();
+        // Logged as the server answers the play, before its new balance goes out.
         const std::optional<Payout> paid = payout(server, line, play);
         if (!paid) {
             ADD_FAILURE() << "no payout logged\n" << server.log().toStdString();
             return {};
         }
+        EXPECT_EQ(amountIn(textsOf(client.send("texts GroupGame/labelChipsNumber"))), held)
+            << "the prize shows before the tower is turned up";
+        const QList<ChainTile> up = turnUpTower(client);
+        EXPECT_EQ(up.size(), towerTiles) << QJsonDocument(client.send("board")).toJson().toStdString();
         const auto doubles
             = std::count_if(up.begin(), up.end(), [](const ChainTile& t) { return t.first == t.second; });
         EXPECT_EQ(doubles, paid->doubles) << "the tiles turned up are the ones the server drew";
@@ -240,11 +244,11 @@ TEST_F(WindowMiniGames, PlaysTheFreeLotteryThenAPaidOneWithTheServersChips)
     ASSERT_TRUE(client.ok("tap GroupLobby/buttonLottery"));
     // A new player has one free play: its first panel asks nothing.
     EXPECT_EQ(textsOf(client.send("texts lotteryPanel/price")), QStringLiteral("0"));
-    const Payout free = playLottery(client, server, 1);
+    const Payout free = playLottery(client, server, 1, startingChips);
     EXPECT_EQ(free.balance, startingChips + free.gain) << "the free play costs nothing";
     EXPECT_EQ(barShows(client, free.balance), chips(free.balance));
 
-    const Payout paid = playLottery(client, server, 2);
+    const Payout paid = playLottery(client, server, 2, free.balance - lotteryPrice);
     EXPECT_EQ(paid.balance, free.balance - lotteryPrice + paid.gain);
     EXPECT_EQ(barShows(client, paid.balance), chips(paid.balance));
 
