@@ -1,11 +1,11 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tesselo.Skins
 import Tesselo.Screens
 
 // A strip of the profile pop-up with its two arrows: five cells show at once, and
 // each arrow tap moves the strip to the place the profile computes, over one second,
-// blurred sideways at once and sharpening back over the same second.
+// blurred sideways at once and sharpening back over the same second. The blur draws
+// the strip through a layer narrowed by the blur, which smears it sideways alone.
 Item {
     id: paged
 
@@ -21,6 +21,8 @@ Item {
     readonly property real gapUnits: 2
     readonly property real pageTime: 1000
     readonly property real blurLength: 30
+    // The sideways blur now, in units.
+    property real blur: 0
 
     signal chosen(int index)
 
@@ -57,14 +59,9 @@ Item {
         interactive: false
         onChosen: index => paged.chosen(index)
 
-        property real blur: 0
-
-        layer.enabled: blur > 0
-        layer.effect: DirectionalBlur {
-            angle: 0
-            length: strip.blur * paged.u
-            samples: 24
-        }
+        layer.enabled: paged.blur > 0
+        layer.smooth: true
+        layer.textureSize: Qt.size(Math.max(1, strip.width / (1 + paged.blur / 6)), strip.height)
 
         NumberAnimation {
             id: slide
@@ -77,7 +74,7 @@ Item {
         NumberAnimation {
             id: sharpen
 
-            target: strip
+            target: paged
             property: "blur"
             from: paged.blurLength
             to: 0

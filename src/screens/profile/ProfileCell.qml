@@ -2,8 +2,8 @@ import QtQuick
 import Tesselo.Skins
 
 // What the four cells of the profile's strips share: a square on its own background
-// art, 230 units a side, drawn at k pixels a unit, with an optional icon loaded from
-// the web and up to two labels over the lower band. Taps go to the strip.
+// art, 230 units a side, drawn at k pixels a unit, with an optional round icon loaded
+// from the web and up to two labels over the lower band. Taps go to the strip.
 Item {
     id: cell
 
@@ -26,7 +26,8 @@ Item {
         name: cell.back
     }
 
-    Image {
+    // Fetched through the client's own HTTP, as every picture from outside is.
+    RoundPicture {
         objectName: "icon"
         visible: cell.picture.length > 0
         x: (cell.width - width) / 2
@@ -34,10 +35,7 @@ Item {
         width: 132 * cell.k
         height: width
         source: cell.picture
-        sourceSize: Qt.size(width, height)
-        fillMode: Image.PreserveAspectFit
-        asynchronous: true
-        smooth: true
+        pixelScale: Theme.pixelScale
     }
 
     Label {
