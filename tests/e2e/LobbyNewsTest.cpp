@@ -60,8 +60,8 @@ TEST_F(LobbyNews, ANewGuestLearnsItsLobbyRightAfterTheLogin)
     const QList<QJsonObject> after = news(line);
     EXPECT_EQ(methods(after),
         QStringList({"setOnlineUsers", "updateMoney", "updateVIP", "haveFreeGifts", "setMyRanks",
-            "updateSettings", "setHalls", "setSingleGame", "setLottery", "haveFreeLottery", "setTop",
-            "setTop", "setFriends"}));
+            "updateSettings", "setHalls", "setSingleGame", "setLottery", "haveFreeLottery", "setTournaments",
+            "updateJackpot", "setTop", "setTop", "setFriends"}));
     const int online = byMethod(after, "setOnlineUsers")["params"][0].toInt();
     EXPECT_GE(online, 2400);
     EXPECT_LE(online, 3601);
