@@ -7,7 +7,6 @@
 #include "core/popups/SPopUps.h"
 #include "core/records/SLobby.h"
 #include "core/registry/CC.h"
-#include "services/tops/STops.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -35,16 +34,6 @@ STournament::STournament(Hub& hub)
     auto entered = [self] { return self && self->entered(); };
     SGlobal::getInstance().setTournamentEntered(entered);
     SLobby::getInstance().setTournament([self] { return self ? self->id() : 0; }, entered);
-
-    // The leaderboards are made after this service; they are asked when they exist.
-    topRows_ = [&hub](qint32 topId, int place) -> TournamentSlot::Held {
-        const STops* tops = hub.find<STops>();
-        const std::shared_ptr<Top> top = tops ? tops->getTop(topId) : nullptr;
-        const std::shared_ptr<TopItem> row = top ? top->getItemByPlace(place) : nullptr;
-        if (!row)
-            return {};
-        return {row, row->userInfo()};
-    };
 
     SSocketHTTP& link = SSocketHTTP::getInstance();
     link.addEventListener(

@@ -114,9 +114,9 @@ public:
     /// Copies the players of places 1 to 5 of the tournament's leaderboard into the
     /// slots; places without a player keep what their slot holds.
     void updateTop();
-    /// How the rows of a place in the leaderboard of an id and its player are found:
-    /// none while there is no such leaderboard, row or player. The leaderboards answer
-    /// unless a test gives another source.
+    /// How the leaderboards answer for the row of a place in the leaderboard of an id
+    /// and its player: none while there is no such leaderboard, row or player. The
+    /// leaderboards hand this over when they are made; until then the slots keep theirs.
     using TopRow = std::function<TournamentSlot::Held(qint32 topId, int place)>;
     void setTopRows(TopRow rows) { topRows_ = std::move(rows); }
 
