@@ -1,9 +1,11 @@
 #include "screens/profile/GUserInfo.h"
 
 #include "core/AppHost.h"
+#include "core/popups/SPopUps.h"
 #include "core/social/ISoc.h"
 #include "core/texts/SLocals.h"
 #include "screens/shell/GroupMain.h"
+#include "screens/social/GPopUpLoginToFB.h"
 
 void GUserInfo::onClickClose()
 {
@@ -23,6 +25,10 @@ void GUserInfo::onClickInviteFriends()
             title.replace(at, placeholder.size(), app.gameName());
         const QString text = texts.text("socialInviteFriendsText");
         if (app.showInviteFriend(title, text, QString()))
+            return;
+        // The application's own screen answers false too when it offered the social login
+        // instead: starting the network then would log in without the player's consent.
+        if (SPopUps::getInstance().hasClass(PopUpClass::of<GPopUpLoginToFB>()))
             return;
         ISoc& social = app.social();
         if (social.state().state() < SocState::INITIALIZING)

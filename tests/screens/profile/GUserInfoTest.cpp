@@ -2,6 +2,7 @@
 
 #include "core/texts/SLocals.h"
 #include "screens/duels/GroupDuelInvite.h"
+#include "screens/social/GPopUpLoginToFB.h"
 #include "services/economy/Achievement.h"
 #include "services/economy/Gift.h"
 #include "services/economy/SProducts.h"
@@ -212,7 +213,7 @@ TEST_F(ProfileTest, AMakeGiftCellOrAGiftWithoutGiverOpensTheGiftsTab)
     EXPECT_NE(qobject_cast<ShopStandIn*>(layer().at(0).get()), nullptr);
 }
 
-TEST_F(ProfileTest, InvitingFriendsClosesAndStartsTheNetworkWhenItHasNotStarted)
+TEST_F(ProfileTest, InvitingFriendsBeforeTheNetworkStartedOffersTheLoginAndStartsNothing)
 {
     social->state().setState(SocState::WAIT);
     const int inits = social->inits;
@@ -220,7 +221,8 @@ TEST_F(ProfileTest, InvitingFriendsClosesAndStartsTheNetworkWhenItHasNotStarted)
     screen->onClickInviteFriends();
     EXPECT_EQ(layer().count(), 0);
     EXPECT_EQ(clips().count("click"), 1);
-    EXPECT_EQ(social->inits, inits + 1);
+    EXPECT_TRUE(popUps().hasClass(PopUpClass::of<GPopUpLoginToFB>()));
+    EXPECT_EQ(social->inits, inits) << "the login waits for the player's answer";
 }
 
 TEST_F(ProfileTest, ADuelFromTheOwnTableOpensTheChallengeAtOnceAndLeavesNothing)
