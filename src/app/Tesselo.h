@@ -166,6 +166,9 @@ public:
     bool showSingleGame() override;
     bool showLottery() override;
     bool showCrossPromo() override;
+    /// The sibling game's promotion on the root screen. Nothing calls it: it is there
+    /// for whoever wants to offer the sibling game.
+    bool showGroupCrossPromo() { return rootScreen_ && rootScreen_->showGroupCrossPromo(); }
     bool showBannerVIP() override;
     bool showRewards() override;
     /// Buys a catalogue product priced in chips; any other id does nothing.

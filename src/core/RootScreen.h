@@ -27,4 +27,6 @@ public:
     /// Adds the profile of the player on top of the full-size layer; null where the
     /// root screen has no profile.
     virtual std::shared_ptr<PopUp> showUserInfo(const std::shared_ptr<UserInfo>& /*user*/) { return nullptr; }
+    /// Shows the sibling game's promotion; false where the root screen has none.
+    virtual bool showGroupCrossPromo() { return false; }
 };

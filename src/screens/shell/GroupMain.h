@@ -80,6 +80,11 @@ public:
     void showQuests(const QString& questType) override;
     Q_INVOKABLE void hideQuests() { hidePopUps(); }
     void showShop(const std::shared_ptr<PopUp>& screen) override;
+    bool showGroupCrossPromo() override
+    {
+        groupCrossPromo_.show();
+        return true;
+    }
     Q_INVOKABLE void hideShop() { hidePopUps(); }
     Q_INVOKABLE void showTops() override;
     Q_INVOKABLE void hideTops() override { hidePopUps(); }

@@ -106,6 +106,8 @@ TEST_F(RootShell, PromotionHidesTenSecondsAfterEachShowing)
     EXPECT_TRUE(promo.visible()) << "the first showing's time is over, not this one's";
     client.advance(1ms);
     EXPECT_FALSE(promo.visible());
+    EXPECT_TRUE(client.app().showGroupCrossPromo()) << "the application shows it through the root screen";
+    EXPECT_TRUE(promo.visible());
 }
 
 TEST_F(RootShell, PromotionOpensTheStorePageAndStays)
