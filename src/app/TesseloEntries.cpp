@@ -109,10 +109,11 @@ bool Tesselo::showSingleGame()
     for (int i = 0; i < SSingleGame::stakesShown; ++i)
         stakes.push_back(toInt32(single.acBets().at(i)));
     board->singleConfig(stakes);
-    // The board works its gains out from the stakes it was given first.
-    std::vector<int> multipliers;
+    // The board works its gains out from the stakes it was given first. A multiplier
+    // may be a fraction, so it goes over uncut.
+    std::vector<double> multipliers;
     for (int i = 0; i < SSingleGame::stepsShown; ++i)
-        multipliers.push_back(toInt32(single.acPoints().at(std::size_t(i))->mul));
+        multipliers.push_back(toReal(single.acPoints().at(std::size_t(i))->mul));
     board->singleConfig2(multipliers);
     tellFreeLottery(*board);
     board->reset(singleMode, ownSeed);

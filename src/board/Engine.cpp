@@ -370,7 +370,7 @@ void Engine::singleConfig(const std::vector<int>& stakes)
         parts_->single.setStakes(stakes);
 }
 
-void Engine::singleConfig2(const std::vector<int>& multipliers)
+void Engine::singleConfig2(const std::vector<double>& multipliers)
 {
     if (parts_)
         parts_->single.setMultipliers(multipliers);

@@ -94,7 +94,7 @@ public:
 
     // The single game.
     void singleConfig(const std::vector<int>& stakes);
-    void singleConfig2(const std::vector<int>& multipliers);
+    void singleConfig2(const std::vector<double>& multipliers);
     void singleRestore(const SavedSingle& saved);
     void singleHand(const std::vector<TileValue>& values);
     void single(const std::vector<TileValue>& values);

@@ -83,6 +83,15 @@ TEST_F(MiniGameEntry, SingleGameOpensTheStakePanelWithTheTablesFirstStakes)
     EXPECT_FALSE(popUps().hasClass(CC::getInstance().GroupHaveVisitBonus));
 }
 
+TEST_F(MiniGameEntry, FractionalMultipliersReachTheBoardsGainsUncut)
+{
+    const QJsonObject fractional{{"bet", 100}, {"winPoints", QJsonArray{20, 40, 70, 100}},
+        {"multipliers", QJsonArray{1, 1.5, 2, 2.5}}};
+    client.message("setSingleGame", {fractional, entry(500), entry(1000)});
+    client.app().showSingleGame();
+    EXPECT_EQ(board().singlePanel()->face().gains, (QStringList{"250", "1250", "2500"}));
+}
+
 TEST_F(MiniGameEntry, AStoredSingleGameGoesToTheBoardOnceAndTheNextEntryStartsAfresh)
 {
     const QJsonObject data{{"hand", QJsonArray{QJsonArray{1, 2}, QJsonArray{6, 6}}},

@@ -17,6 +17,7 @@
 #include "platform/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace board {
@@ -93,12 +94,13 @@ void Single::setStakes(const std::vector<int>& values)
         stakes_[i] = values[i];
 }
 
-void Single::setMultipliers(const std::vector<int>& multipliers)
+void Single::setMultipliers(const std::vector<double>& multipliers)
 {
     if (multipliers.empty())
         return;
     for (std::size_t i = 0; i < gains_.size(); ++i)
-        gains_[i] = stakes_[i] * multipliers.back();
+        // A multiplier may be a fraction; the gain is shown in whole chips.
+        gains_[i] = static_cast<int>(std::lround(stakes_[i] * multipliers.back()));
 }
 
 void Single::deal()

@@ -40,7 +40,7 @@ public:
     /// Stake values for stakes 1, 2 and 3, and the multipliers whose last one gives each
     /// stake's gain.
     void setStakes(const std::vector<int>& values);
-    void setMultipliers(const std::vector<int>& multipliers);
+    void setMultipliers(const std::vector<double>& multipliers);
 
     /// A new deal, on a cleared board; the stake panel opens at the first of an
     /// opening.
