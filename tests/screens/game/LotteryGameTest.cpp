@@ -83,3 +83,20 @@ TEST_F(MiniGameTest, ARefusedPlayClosesTheLotteryAndGivesThePriceBack)
         EXPECT_EQ(screen().labelChipsNumber(), startMoney + 1);
     }
 }
+
+TEST_F(MiniGameTest, TheResultSoundsFollowTheDoublesFound)
+{
+    struct Case {
+        int doubles;
+        const char* verdict;
+        const char* chips;
+    };
+    for (const Case c : {Case{0, "loose", "minusmoney"}, Case{3, "win", "plusmoney"}}) {
+        SCOPED_TRACE(c.doubles);
+        // The last sounds of the chips have run out.
+        client.advance(5s);
+        clips().clear();
+        screen().onLotteryOver(c.doubles);
+        EXPECT_EQ(clips(), (QStringList{c.verdict, c.chips}));
+    }
+}
