@@ -3,8 +3,8 @@ import Tesselo.Skins
 
 // A button of the duel pop-ups' foot, in the frame's units: orange for the main
 // action, green for a second choice. Its label shrinks to fit a long translation.
-Loader {
-    id: button
+Item {
+    id: duelButton
 
     property real u: 1
     property string text
@@ -15,28 +15,23 @@ Loader {
 
     width: Math.round(units * u)
     height: parent ? parent.height : 0
-    sourceComponent: main ? orange : green
 
-    Component {
-        id: orange
-
-        ButtonOrangeSkin {
-            text: button.text
-            fontSize: Math.round(20 * button.u)
-            lip: Math.round(4 * button.u)
-            enabled: button.enabled
-            onClicked: button.clicked()
-        }
+    ButtonOrangeSkin {
+        anchors.fill: parent
+        visible: duelButton.main
+        text: duelButton.text
+        fontSize: Math.round(20 * duelButton.u)
+        lip: Math.round(4 * duelButton.u)
+        enabled: duelButton.enabled
+        onClicked: duelButton.clicked()
     }
-    Component {
-        id: green
-
-        ButtonGreenSkin {
-            text: button.text
-            fontSize: Math.round(20 * button.u)
-            lip: Math.round(4 * button.u)
-            enabled: button.enabled
-            onClicked: button.clicked()
-        }
+    ButtonGreenSkin {
+        anchors.fill: parent
+        visible: !duelButton.main
+        text: duelButton.text
+        fontSize: Math.round(20 * duelButton.u)
+        lip: Math.round(4 * duelButton.u)
+        enabled: duelButton.enabled
+        onClicked: duelButton.clicked()
     }
 }

@@ -94,9 +94,7 @@ ScreenFrame {
     }
 
     GridView {
-        id: list
-
-        readonly property real columnGap: 16
+        id: friendsList
 
         objectName: "list"
         y: bar.height + 16
@@ -113,15 +111,16 @@ ScreenFrame {
 
             required property int index
             required property var model
+            readonly property real columnGap: 16
 
             objectName: String(index)
-            width: list.cellWidth
-            height: list.cellHeight
+            width: GridView.view.cellWidth
+            height: GridView.view.cellHeight
 
             ItemRendererFriend {
                 // The gap between the columns falls in the middle.
-                x: cell.index % 2 === 0 ? 0 : list.columnGap / 2
-                width: list.cellWidth - list.columnGap / 2
+                x: cell.index % 2 === 0 ? 0 : cell.columnGap / 2
+                width: cell.width - cell.columnGap / 2
                 height: 96
                 // The records' list names its one role; a plain list of records has none.
                 entry: cell.model.item !== undefined ? cell.model.item : cell.model.modelData
