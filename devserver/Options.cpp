@@ -53,6 +53,10 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
         {"files",
             QStringLiteral("The folder that the file host serves (default %1).").arg(TESSELO_DEVSERVER_FILES),
             "dir", QStringLiteral(TESSELO_DEVSERVER_FILES)},
+        {"economy",
+            QStringLiteral("The economy's data file: products, quests, bonuses, banners (default %1).")
+                .arg(TESSELO_DEVSERVER_ECONOMY),
+            "file", QStringLiteral(TESSELO_DEVSERVER_ECONOMY)},
         {"assets",
             QStringLiteral("Generated assets, served under /domino/assets/ (default %1).")
                 .arg(TESSELO_DEVSERVER_ASSETS),
@@ -81,6 +85,7 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
     options.dataDir = parser.value("data-dir");
     options.filesDir = parser.value("files");
     options.assetsDir = parser.value("assets");
+    options.economyFile = parser.value("economy");
     if (parser.isSet("seed")) {
         bool ok = false;
         options.seed = parser.value("seed").toULongLong(&ok);

@@ -15,6 +15,8 @@ struct Options {
     QString dataDir;
     QString filesDir;
     QString assetsDir;
+    /// The economy's data file: catalogue, quests, bonuses, banners, promoted links.
+    QString economyFile;
     quint64 seed = 0;
     /// How long a client's table waits before a house player sits down at it.
     qint64 houseJoinMs = 3000;

@@ -43,6 +43,12 @@ Server::~Server() = default;
 
 bool Server::start(QString& error)
 {
+    auto economy = Economy::load(options_.economyFile);
+    if (auto* failure = std::get_if<QString>(&economy)) {
+        error = *failure;
+        return false;
+    }
+    world_.economy = std::get<Economy>(std::move(economy));
     identity_ = TlsIdentity::loadOrMake(options_.dataDir, error);
     if (!identity_)
         return false;
@@ -74,6 +80,9 @@ bool Server::start(QString& error)
                     .arg(fileHost_->errorString());
         return false;
     }
+    // The offer names its pictures by their path on the file host, whose port is
+    // only known now.
+    world_.economy.resolve(QStringLiteral("http://127.0.0.1:%1").arg(fileHost_->port()));
     keepAlive_.start();
     qInfo("listening on 127.0.0.1: game socket %d, HTTPS %d, files %d", gameSocket_->port(),
         pollHost_->port(), fileHost_->port());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Economy.h"
 #include "game/Players.h"
 #include "game/Sessions.h"
 
@@ -22,6 +23,8 @@ struct World {
 
     Players players;
     Sessions sessions;
+    /// Read and resolved when the server starts; empty until then.
+    Economy economy;
     /// Everything but the deals.
     QRandomGenerator64 random;
     QRandomGenerator64 matchDeals;
