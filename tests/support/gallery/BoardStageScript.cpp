@@ -2,10 +2,7 @@
 
 #include "board/chain/Chain.h"
 
-#include <QQmlInfo>
-
 #include <algorithm>
-#include <exception>
 
 using board::SavedMatch;
 using board::Snapshot;
@@ -42,51 +39,19 @@ const TileValue doubleSix{6, 6};
 } // namespace
 
 BoardStageScript::BoardStageScript(QObject* parent)
-    : QObject(parent)
+    : StageScript(parent)
 { }
 
-BoardStageScript::~BoardStageScript() = default;
-
-void BoardStageScript::setMoment(const QString& moment)
+StageScript::Moments BoardStageScript::moments()
 {
-    if (moment == moment_)
-        return;
-    moment_ = moment;
-    emit momentChanged();
-    play();
-}
-
-void BoardStageScript::setUp(int factor)
-{
-    engine_.setUp(factor);
-    play();
-}
-
-void BoardStageScript::play()
-{
-    // The board plays once, when it is set up and knows its moment, whichever is last.
-    if (played_ || !engine_.isSetUp() || moment_.isEmpty())
-        return;
-    played_ = true;
-    const std::vector<std::pair<QString, void (BoardStageScript::*)()>> moments{
-        {QStringLiteral("deal"), &BoardStageScript::playDeal},
-        {QStringLiteral("drag"), &BoardStageScript::playDrag},
-        {QStringLiteral("chain"), &BoardStageScript::playChain},
-        {QStringLiteral("hintTile"), &BoardStageScript::playHintTile},
-        {QStringLiteral("hintPot"), &BoardStageScript::playHintPot},
-        {QStringLiteral("fullHand"), &BoardStageScript::playFullHand},
+    return {
+        {QStringLiteral("deal"), [this] { playDeal(); }},
+        {QStringLiteral("drag"), [this] { playDrag(); }},
+        {QStringLiteral("chain"), [this] { playChain(); }},
+        {QStringLiteral("hintTile"), [this] { playHintTile(); }},
+        {QStringLiteral("hintPot"), [this] { playHintPot(); }},
+        {QStringLiteral("fullHand"), [this] { playFullHand(); }},
     };
-    for (const auto& [name, script] : moments) {
-        if (name != moment_)
-            continue;
-        try {
-            (this->*script)();
-        } catch (const std::exception& e) {
-            fail(QStringLiteral("the board refused the script: %1").arg(QString::fromUtf8(e.what())));
-        }
-        return;
-    }
-    fail(QStringLiteral("no such moment: %1").arg(moment_));
 }
 
 void BoardStageScript::playDeal() { deal(hand, QStringLiteral("WAIT")); }
@@ -189,24 +154,6 @@ void BoardStageScript::playFullHand()
         fail(QStringLiteral("the hand never came to rest"));
 }
 
-void BoardStageScript::frames(Clock::Ms total)
-{
-    for (Clock::Ms t{0}; t < total; t += frameTime) {
-        clock_.advance(frameTime);
-        engine_.frame();
-    }
-}
-
-bool BoardStageScript::framesUntil(Clock::Ms bound, const std::function<bool()>& done)
-{
-    for (Clock::Ms t{0}; !done(); t += frameTime) {
-        if (t >= bound)
-            return false;
-        frames(frameTime);
-    }
-    return true;
-}
-
 void BoardStageScript::deal(const std::vector<TileValue>& values, const QString& state)
 {
     engine_.reset(0, dealSeed);
@@ -235,12 +182,3 @@ void BoardStageScript::drag(int slot, QPointF to, bool release)
     if (release)
         engine_.touchEnd(to);
 }
-
-Snapshot BoardStageScript::look() const
-{
-    Snapshot seen;
-    engine_.snapshot(seen);
-    return seen;
-}
-
-void BoardStageScript::fail(const QString& what) { qmlWarning(this) << "board " << moment_ << ": " << what; }

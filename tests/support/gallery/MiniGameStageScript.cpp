@@ -3,10 +3,7 @@
 #include "board/Snapshot.h"
 #include "board/lottery/Lottery.h"
 
-#include <QQmlInfo>
-
 #include <algorithm>
-#include <exception>
 
 using board::Snapshot;
 using board::TileValue;
@@ -40,52 +37,18 @@ board::SavedSingle running()
 } // namespace
 
 MiniGameStageScript::MiniGameStageScript(QObject* parent)
-    : QObject(parent)
+    : StageScript(parent)
 { }
 
-MiniGameStageScript::~MiniGameStageScript() = default;
-
-void MiniGameStageScript::setMoment(const QString& moment)
+StageScript::Moments MiniGameStageScript::moments()
 {
-    if (moment == moment_)
-        return;
-    moment_ = moment;
-    emit momentChanged();
-    play();
-}
-
-void MiniGameStageScript::setUp(int factor)
-{
-    engine_.setUp(factor);
-    play();
-}
-
-void MiniGameStageScript::play()
-{
-    // The board plays once, when it is set up and knows its moment, whichever is last.
-    if (played_ || !engine_.isSetUp() || moment_.isEmpty())
-        return;
-    played_ = true;
-    if (const QString id = host_.texts.value(QStringLiteral("localeId")).toString(); !id.isEmpty())
-        engine_.language(id);
-    const std::vector<std::pair<QString, void (MiniGameStageScript::*)()>> moments{
-        {QStringLiteral("lottery"), &MiniGameStageScript::playLottery},
-        {QStringLiteral("lotteryResult"), &MiniGameStageScript::playLotteryResult},
-        {QStringLiteral("single"), &MiniGameStageScript::playSingle},
-        {QStringLiteral("singlePlaying"), &MiniGameStageScript::playSinglePlaying},
-        {QStringLiteral("singleResult"), &MiniGameStageScript::playSingleResult},
+    return {
+        {QStringLiteral("lottery"), [this] { playLottery(); }},
+        {QStringLiteral("lotteryResult"), [this] { playLotteryResult(); }},
+        {QStringLiteral("single"), [this] { playSingle(); }},
+        {QStringLiteral("singlePlaying"), [this] { playSinglePlaying(); }},
+        {QStringLiteral("singleResult"), [this] { playSingleResult(); }},
     };
-    for (const auto& [name, script] : moments) {
-        if (name != moment_)
-            continue;
-        try {
-            (this->*script)();
-        } catch (const std::exception& e) {
-            fail(QStringLiteral("the board refused the script: %1").arg(QString::fromUtf8(e.what())));
-        }
-        return;
-    }
-    fail(QStringLiteral("no such moment: %1").arg(moment_));
 }
 
 void MiniGameStageScript::openLottery()
@@ -156,17 +119,4 @@ void MiniGameStageScript::playSingleResult()
     frames(singleEnd);
     if (!engine_.singlePanel()->result())
         fail(QStringLiteral("the result panel did not open"));
-}
-
-void MiniGameStageScript::frames(Clock::Ms total)
-{
-    for (Clock::Ms t{0}; t < total; t += frameTime) {
-        clock_.advance(frameTime);
-        engine_.frame();
-    }
-}
-
-void MiniGameStageScript::fail(const QString& what)
-{
-    qmlWarning(this) << "board " << moment_ << ": " << what;
 }
