@@ -161,7 +161,7 @@ ISoc& Tesselo::social()
         auto social = std::make_unique<SSocFBM>(platform_->clock(), platform_->device(),
             std::make_unique<DesktopSocialSdk>(platform_->clock(), settings_.socialFile));
         social->setInviteScreen([this](const QString& message, const QString& title, const QString& to) {
-            return showInviteFriend(title, message, to);
+            return showInviteFriend(message, title, to).value_or(false);
         });
         social_ = std::move(social);
     }
@@ -246,7 +246,7 @@ bool Tesselo::socialStarted()
     return false;
 }
 
-bool Tesselo::showInviteFriend(const QString&, const QString&, const QString& friendId)
+std::optional<bool> Tesselo::showInviteFriend(const QString&, const QString&, const QString& friendId)
 {
     // The invite screen uses its own texts.
     GroupMain* root = hub_->find<GroupMain>();
@@ -262,8 +262,8 @@ bool Tesselo::showInviteFriend(const QString&, const QString&, const QString& fr
     return true;
 }
 
-bool Tesselo::wallPost(const QString& message, const QString& image, const QString& confirmText,
-    const QString& link, const QString& name, const QString& description)
+std::optional<bool> Tesselo::wallPost(const QString& message, const QString& image,
+    const QString& confirmText, const QString& link, const QString& name, const QString& description)
 {
     if (!socialStarted())
         return false;

@@ -158,8 +158,9 @@ public:
     // Social entry points. Both offer the social login instead while the network has
     // not started, and then answer false.
     /// Opens the invite screen when there are friends to invite.
-    bool showInviteFriend(const QString& title, const QString& message, const QString& friendId) override;
-    bool wallPost(const QString& message, const QString& image, const QString& confirmText,
+    std::optional<bool> showInviteFriend(
+        const QString& message, const QString& title, const QString& friendId) override;
+    std::optional<bool> wallPost(const QString& message, const QString& image, const QString& confirmText,
         const QString& link, const QString& name, const QString& description) override;
 
     // The mini-games, adverts, VIP offer, rewards and purchases with chips.

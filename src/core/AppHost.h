@@ -81,18 +81,21 @@ public:
     /// The become-VIP offer after a match's result; false when it did not show.
     virtual bool showBannerVIP() { return false; }
     /// The game's own invitation screen; friendId preselects a friend when not empty.
-    virtual bool showInviteFriend(
-        const QString& /*title*/, const QString& /*message*/, const QString& /*friendId*/)
+    /// The two texts come in the order the social network's dialog takes them. The
+    /// answer is false when the social login was offered instead; nothing at all when
+    /// the application has no screen of its own, and the caller then uses its fall-back.
+    virtual std::optional<bool> showInviteFriend(
+        const QString& /*message*/, const QString& /*title*/, const QString& /*friendId*/)
     {
-        return false;
+        return std::nullopt;
     }
-    /// A post to the player's social wall; false when none was made (the social login
-    /// is offered instead).
-    virtual bool wallPost(const QString& /*message*/, const QString& /*image*/ = {},
+    /// A post to the player's social wall: false when the social login was offered
+    /// instead; nothing at all when the application leaves posting to the caller.
+    virtual std::optional<bool> wallPost(const QString& /*message*/, const QString& /*image*/ = {},
         const QString& /*confirmText*/ = QStringLiteral(""), const QString& /*link*/ = {},
         const QString& /*name*/ = QStringLiteral(""), const QString& /*description*/ = QStringLiteral(""))
     {
-        return false;
+        return std::nullopt;
     }
     /// A stored pop-up other than the rooms pop-up is to come back.
     virtual bool restoreStoredPopUp() { return false; }

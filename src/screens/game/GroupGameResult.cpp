@@ -138,7 +138,7 @@ void GroupGameResult::showPromotion()
         QString title = text("socialInviteFriendsTitle");
         replaceFirst(title, QStringLiteral("_gameName"), app.gameName());
         const QString message = text("socialInviteFriendsText");
-        if (!app.showInviteFriend(title, message, QString()))
+        if (!app.showInviteFriend(title, message, QString()).has_value())
             SSocials::getInstance().showInviteFriend(title, message);
         pushRooms();
     };

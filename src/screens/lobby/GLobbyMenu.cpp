@@ -121,13 +121,14 @@ void GLobbyMenu::onClickButtonInviteFriend()
         if (const qsizetype at = title.indexOf(placeholder); at >= 0)
             title.replace(at, placeholder.size(), hub_.app().gameName());
         const QString text = texts.text("socialInviteFriendsText");
-        if (hub_.app().showInviteFriend(title, text, QString()))
+        // The invitation's title goes first, to the application and to the network alike.
+        if (hub_.app().showInviteFriend(title, text, QString()).has_value())
             return;
         ISoc& social = hub_.app().social();
         if (social.state().state() < SocState::INITIALIZING)
             social.init(hub_.app().parameters());
         else
-            social.showInviteFriend(text, title, QString());
+            social.showInviteFriend(title, text, QString());
     });
 }
 

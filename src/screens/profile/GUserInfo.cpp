@@ -1,11 +1,9 @@
 #include "screens/profile/GUserInfo.h"
 
 #include "core/AppHost.h"
-#include "core/popups/SPopUps.h"
 #include "core/social/ISoc.h"
 #include "core/texts/SLocals.h"
 #include "screens/shell/GroupMain.h"
-#include "screens/social/GPopUpLoginToFB.h"
 
 void GUserInfo::onClickClose()
 {
@@ -24,17 +22,14 @@ void GUserInfo::onClickInviteFriends()
         if (const qsizetype at = title.indexOf(placeholder); at >= 0)
             title.replace(at, placeholder.size(), app.gameName());
         const QString text = texts.text("socialInviteFriendsText");
-        if (app.showInviteFriend(title, text, QString()))
-            return;
-        // The application's own screen answers false too when it offered the social login
-        // instead: starting the network then would log in without the player's consent.
-        if (SPopUps::getInstance().hasClass(PopUpClass::of<GPopUpLoginToFB>()))
+        // The invitation's title goes first, to the application and to the network alike.
+        if (app.showInviteFriend(title, text, QString()).has_value())
             return;
         ISoc& social = app.social();
         if (social.state().state() < SocState::INITIALIZING)
             social.init(app.parameters());
         else
-            social.showInviteFriend(text, title, QString());
+            social.showInviteFriend(title, text, QString());
     });
 }
 

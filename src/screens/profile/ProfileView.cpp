@@ -287,7 +287,7 @@ void ProfileView::postAchievement(const QObject* item) const
     const QString picture = SLocals::getPostImage(achievement->iconURI());
     const QString confirm = SLocals::getStringAfterLastQuestion(description);
     const QString postDescription = gameNamed("wallPostDescription");
-    if (!app.wallPost(message, picture, confirm, app.appURL(), app.gameName(), postDescription))
+    if (!app.wallPost(message, picture, confirm, app.appURL(), app.gameName(), postDescription).has_value())
         SSocials::getInstance().wallPost(
             message, picture, confirm, app.appURL(), app.gameName(), postDescription);
 }

@@ -3,6 +3,8 @@
 #include "core/link/SSocketHTTP.h"
 #include "core/popups/SPopUps.h"
 #include "core/registry/CC.h"
+#include "screens/shell/ShellFixture.h"
+#include "screens/social/GPopUpLoginToFB.h"
 
 #include <optional>
 
@@ -151,6 +153,20 @@ TEST_F(Menu, ButtonsThatNeedTheServerWaitForALogin)
     EXPECT_FALSE(menu().inviteFriendClicked());
     menu().onClickButtonInviteFriend();
     EXPECT_TRUE(menu().inviteFriendClicked());
+}
+
+TEST_F(Menu, InvitingBeforeTheNetworkStartedLeavesTheLoginToTheOfferedPrompt)
+{
+    auto network = std::make_unique<ScriptedSoc>(client.platform());
+    const ScriptedSoc* social = network.get();
+    client.app().setSocial(std::move(network));
+    menu().onClickButtonInviteFriend();
+    menu().onClickButtonInviteFriend();
+    client.advance(1s);
+    const SPopUps& popUps = SPopUps::getInstance();
+    EXPECT_EQ(popUps.length(), 1);
+    EXPECT_NE(qobject_cast<GPopUpLoginToFB*>(popUps.selectedItemObject()), nullptr);
+    EXPECT_EQ(social->inits, 0) << "the network waits for the player's answer";
 }
 
 } // namespace

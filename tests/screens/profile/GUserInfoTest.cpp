@@ -158,6 +158,7 @@ TEST_F(ProfileTest, ThePictureOpensThePlayersPageOnlyWithASocialId)
 
 TEST_F(ProfileTest, AnAchievementIsPostedOnceToTheViewersWall)
 {
+    social->state().setState(SocState::LOGGED);
     GUserInfo* screen = show(other(), reply(otherUid, many(achievement(4), 2)));
     screen->selectAchievement(5);
     EXPECT_TRUE(soc->posts.isEmpty()) << "an empty cell posts nothing";
@@ -167,6 +168,19 @@ TEST_F(ProfileTest, AnAchievementIsPostedOnceToTheViewersWall)
     EXPECT_EQ(soc->posts[0],
         QStringList({"I won in Tesselo!", "http://127.0.0.1:8180/ach/1-post.png", "Share it",
             client.app().appURL(), "Tesselo", "Play Tesselo and get the best score!"}));
+    EXPECT_EQ(layer().count(), 1) << "the profile stays";
+}
+
+TEST_F(ProfileTest, AnAchievementBeforeTheNetworkStartedOnlyOffersTheLogin)
+{
+    social->state().setState(SocState::WAIT);
+    GUserInfo* screen = show(other(), reply(otherUid, many(achievement(4), 2)));
+    screen->selectAchievement(0);
+    screen->selectAchievement(1);
+    client.advance(1s);
+    EXPECT_EQ(popUps().length(), 1);
+    EXPECT_NE(shown<GPopUpLoginToFB>(), nullptr);
+    EXPECT_TRUE(soc->posts.isEmpty()) << "the network is not asked to post";
     EXPECT_EQ(layer().count(), 1) << "the profile stays";
 }
 

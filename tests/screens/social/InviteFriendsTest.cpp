@@ -27,7 +27,7 @@ protected:
             = std::make_unique<SSocFBM>(client.clock(), client.platform().device_, std::move(owned));
         soc = connector.get();
         connector->setInviteScreen([this](const QString& m, const QString& t, const QString& to) {
-            return client.app().showInviteFriend(t, m, to);
+            return client.app().showInviteFriend(m, t, to).value_or(false);
         });
         client.app().setSocial(std::move(connector));
         QVariantMap& bag = client.app().parameters();
@@ -116,9 +116,10 @@ TEST_F(Invitations, TickingAllTouchesOnlyTheShownFriendsAndOnlyShownTicksAreInvi
 
 TEST_F(Invitations, BeforeTheNetworkStartsEveryEntryPointOffersOneLoginPrompt)
 {
-    EXPECT_FALSE(client.app().showInviteFriend("t", "m", ""));
-    EXPECT_FALSE(static_cast<AppHost&>(client.app()).wallPost("I won"));
-    EXPECT_FALSE(client.app().showInviteFriend("t", "m", ""));
+    const std::optional<bool> offered = false;
+    EXPECT_EQ(client.app().showInviteFriend("m", "t", ""), offered);
+    EXPECT_EQ(static_cast<AppHost&>(client.app()).wallPost("I won"), offered);
+    EXPECT_EQ(client.app().showInviteFriend("m", "t", ""), offered);
     EXPECT_EQ(prompts(), 1);
     auto* prompt = qobject_cast<GPopUpLoginToFB*>(SPopUps::getInstance().selectedItem().get());
     ASSERT_TRUE(prompt);
@@ -149,7 +150,7 @@ TEST_F(Invitations, TheInviteScreenOpensOnlyWithFriendsToInviteAndReplacesTheFul
 {
     startNetwork();
     GroupMain::getInstance().showSettings();
-    EXPECT_TRUE(client.app().showInviteFriend("t", "m", "id-Anna"));
+    EXPECT_EQ(client.app().showInviteFriend("m", "t", "id-Anna"), std::optional<bool>(true));
     EXPECT_TRUE(layer().empty()) << "no friends: the layer is emptied and nothing opens";
 
     invitable({"Anna", "Boris"});
