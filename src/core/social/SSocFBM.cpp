@@ -121,10 +121,10 @@ bool SSocFBM::updateFriends()
     notAppUsersFriends().clear();
     sdk_->requestFriends(this, [this](const std::optional<QList<SocialPerson>>& answer) {
         if (answer) {
+            // The network answers only the friends who play the game.
             for (const SocialPerson& person : *answer) {
                 friends().append(person.id);
-                if (person.installed)
-                    appUsersFriends().append(person.id);
+                appUsersFriends().append(person.id);
             }
         }
         readInvitableFriends();

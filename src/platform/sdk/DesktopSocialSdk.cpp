@@ -211,7 +211,15 @@ void DesktopSocialSdk::answerPeople(const QList<SocialPerson>& people, const QOb
 
 void DesktopSocialSdk::requestFriends(const QObject* owner, PeopleDone done)
 {
-    answerPeople(file_ ? file_->friends : QList<SocialPerson>(), owner, std::move(done));
+    // The network tells the game only of the friends who play it.
+    QList<SocialPerson> playing;
+    if (file_) {
+        for (const SocialPerson& person : file_->friends) {
+            if (person.installed)
+                playing.append(person);
+        }
+    }
+    answerPeople(playing, owner, std::move(done));
 }
 
 void DesktopSocialSdk::requestInvitableFriends(const QObject* owner, PeopleDone done)

@@ -18,8 +18,9 @@
 ///     }
 ///
 /// Ids and texts are strings; "id" is required and not empty, "name" and "picture" may
-/// be left out, "installed" (friends only) defaults to false, and "friends" and
-/// "invitable" default to none. Any other key is refused, so that a misspelt one shows.
+/// be left out, "installed" (friends only: whether they play, the only ones the game
+/// is told of) defaults to false, and "friends" and "invitable" default to none. Any
+/// other key is refused, so that a misspelt one shows.
 struct SocialFile {
     enum class Login { Accept, Cancel, Fail };
 

@@ -55,7 +55,7 @@ public:
     /// Ends in one of loggedIn, loginCancelled and loginFailed.
     virtual void logInWithReadPermissions(const QStringList& permissions) = 0;
     virtual void requestProfile(const QObject* owner, ProfileDone done) = 0;
-    /// The friends, each with whether they play the game.
+    /// The friends who play the game too, as the network lists them to the game.
     virtual void requestFriends(const QObject* owner, PeopleDone done) = 0;
     virtual void requestInvitableFriends(const QObject* owner, PeopleDone done) = 0;
     virtual void showGameRequest(const GameRequest& request, const QObject* owner, DialogDone done) = 0;

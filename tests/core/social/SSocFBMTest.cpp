@@ -144,16 +144,15 @@ TEST_F(Connector, AFriendRefreshListsThePlayingFriendsAndTheInvitableOnesWithANa
     loggedIn();
     EXPECT_TRUE(soc.updateFriends());
     FakeSocialSdk::answer(sdk->friendRequests,
-        std::optional(
-            QList{person("101", "Bob", {}, true), person("202", "Cleo", {}, true), person("303", "Dan")}));
+        std::optional(QList{person("101", "Bob", {}, true), person("202", "Cleo", {}, true)}));
     EXPECT_TRUE(events.isEmpty()) << "the invitable friends come first";
     FakeSocialSdk::answer(sdk->invitableRequests,
         std::optional(QList{person("inv-1", "Eve", "http://127.0.0.1/eve.png"), person("inv-2", ""),
             person("inv-3", "Finn")}));
 
     EXPECT_EQ(events, (QStringList{"UPDATE_INVITABLE_FRIENDS_USER_INFO", "UPDATE_FRIENDS"}));
-    EXPECT_EQ(soc.arFriends(), (QStringList{"101", "202", "303"}));
-    EXPECT_EQ(soc.arAppUsersFriends(), (QStringList{"101", "202"}));
+    EXPECT_EQ(soc.arFriends(), (QStringList{"101", "202"}));
+    EXPECT_EQ(soc.arAppUsersFriends(), (QStringList{"101", "202"})) << "every friend answered plays";
     EXPECT_EQ(soc.arNotAppUsersFriends(), (QStringList{"inv-1", "inv-3"}));
     auto& invitable = soc.arInvitableFriendsUserInfo();
     ASSERT_EQ(invitable.count(), 2);

@@ -174,9 +174,7 @@ TEST_F(DesktopSocial, ALoggedInPlayerGetsTheFilesPeopleDialogAndPosts)
 
     ASSERT_TRUE(profile && friends && invitable && invited);
     EXPECT_EQ(profile->picture, "https://example.org/ann.png");
-    EXPECT_EQ(ids(*friends), (QStringList{"2", "4"}));
-    EXPECT_TRUE((*friends)[0].installed);
-    EXPECT_FALSE((*friends)[1].installed);
+    EXPECT_EQ(ids(*friends), QStringList{"2"}) << "only the friends who play";
     EXPECT_EQ(ids(*invitable), QStringList{"3"});
     EXPECT_EQ(*invited, QStringList{"3"});
     ASSERT_EQ(sdk.gameRequests().size(), 1u);
