@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Options.h"
+#include "game/Banners.h"
 #include "game/Dispatcher.h"
 #include "game/Duels.h"
 #include "game/Lottery.h"
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<Lottery> lottery_;
     std::unique_ptr<Tournament> tournament_;
     std::unique_ptr<Tops> tops_;
+    std::unique_ptr<Banners> banners_;
     std::optional<TlsIdentity> identity_;
     std::unique_ptr<GameSocket> gameSocket_;
     std::unique_ptr<PollHost> pollHost_;

@@ -61,7 +61,13 @@ TEST_F(LobbyNews, ANewGuestLearnsItsLobbyRightAfterTheLogin)
     EXPECT_EQ(methods(after),
         QStringList({"setOnlineUsers", "updateMoney", "updateVIP", "haveFreeGifts", "setMyRanks",
             "updateSettings", "setHalls", "setSingleGame", "setLottery", "haveFreeLottery", "setTournaments",
-            "updateJackpot", "setTop", "setTop", "setFriends"}));
+            "updateJackpot", "setTop", "setTop", "setFriends", "setPopups", "setPromos"}));
+    const QJsonArray offers = byMethod(after, "setPopups")["params"].toArray();
+    ASSERT_FALSE(offers.isEmpty());
+    EXPECT_TRUE(offers[0]["text"].toString().contains("en_US")) << "a text in several languages";
+    const QJsonArray promos = byMethod(after, "setPromos")["params"].toArray();
+    ASSERT_FALSE(promos.isEmpty());
+    EXPECT_TRUE(promos[0]["iconUri"].toString().startsWith("http://127.0.0.1:")) << "a whole address";
     const int online = byMethod(after, "setOnlineUsers")["params"][0].toInt();
     EXPECT_GE(online, 2400);
     EXPECT_LE(online, 3601);

@@ -11,9 +11,11 @@
 #include "core/social/SSocials.h"
 #include "core/sounds/SSounds.h"
 #include "core/texts/SLocals.h"
+#include "services/economy/SBanners.h"
 #include "services/match/SGame.h"
 #include "services/rooms/SHalls.h"
 #include "services/rooms/STables.h"
+#include "services/tournament/STournament.h"
 
 namespace {
 
@@ -96,6 +98,9 @@ void GroupGameResult::shown()
         play("duce");
     }
     emit labelTitleChanged();
+    SBanners::getInstance().next(
+        STournament::getInstance().entered() ? Banner::EVENT_TOURNAMENT_GAME_OVER : Banner::EVENT_GAME_OVER);
+    banner_.watch();
 }
 
 void GroupGameResult::close()
@@ -232,6 +237,23 @@ void GroupGameResult::onClickAvatar1()
         const auto self = result_.self.player;
         close();
         SGlobal::getInstance().showUserInfo(self);
+    });
+}
+
+void GroupGameResult::onClickBanner()
+{
+    action("GroupGameResult.onClickBanner", [this] {
+        play("click");
+        // What these offers open must stay on screen: no rooms or offer after closing.
+        if (const std::shared_ptr<Banner>& banner = SBanners::getInstance().selectedItem()) {
+            const qint32 type = banner->type();
+            dontShowRooms_ = dontShowRooms_ || type == Banner::SINGLE_GAME || type == Banner::LOTTERY
+                || type == Banner::TOURNAMENT;
+        }
+        // Closing first returns a current match to the lobby, so that what the offer
+        // opens comes after it and stays.
+        close();
+        banner_.onClick();
     });
 }
 

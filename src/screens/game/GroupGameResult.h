@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/game/GroupBanner.h"
 #include "services/match/GameResult.h"
 
 #include <QString>
@@ -9,8 +10,9 @@
 /// The end of a two-player match: the opponent and the player side by side under a
 /// title of win, loss, draw or blocked game, with its sound. Closing it acknowledges
 /// the server's notice and, for the match that is running, takes the player back to
-/// the lobby, to a hall and to the rooms (or to the invitation offer in their place).
-/// It holds what the server reported and nothing else; its looks are its QML's.
+/// the lobby, to a hall and to the rooms (or to the invitation offer or the VIP offer in
+/// their place). Under the cards a strip shows the next of the server's offers. It
+/// holds what the server reported and nothing else; its looks are its QML's.
 class GroupGameResult : public GameResultPopUp {
     Q_OBJECT
     Q_PROPERTY(UserInfoKobb* userInfo0 READ userInfo0 CONSTANT)
@@ -27,6 +29,7 @@ class GroupGameResult : public GameResultPopUp {
     Q_PROPERTY(QString labelTitle READ labelTitle NOTIFY labelTitleChanged)
     Q_PROPERTY(bool blocked READ blocked NOTIFY labelTitleChanged)
     Q_PROPERTY(bool canPost READ canPost CONSTANT)
+    Q_PROPERTY(GroupBanner* banner READ banner CONSTANT)
 public:
     /// Below this many chips the invitation offer shows in place of the rooms.
     static constexpr double fewChips = 800;
@@ -61,6 +64,7 @@ public:
     bool blocked() const;
     /// Whether the share button has anything to post.
     bool canPost() const;
+    GroupBanner* banner() { return &banner_; }
 
     // Taps and keys.
     Q_INVOKABLE void onClickClose();
@@ -68,6 +72,7 @@ public:
     Q_INVOKABLE void onClickPost();
     Q_INVOKABLE void onClickAvatar0();
     Q_INVOKABLE void onClickAvatar1();
+    Q_INVOKABLE void onClickBanner();
     Q_INVOKABLE void key(int charCode);
 
     /// The message and description of the win post.
@@ -84,6 +89,7 @@ private:
     void showPromotion();
 
     GameResult result_;
+    GroupBanner banner_;
     QString labelTitle_;
     bool dontShowRooms_ = false;
     bool closed_ = false;

@@ -4,9 +4,9 @@ import Tesselo.Screens
 
 // The end of a match: the message box's brass-rimmed panel under the berry ribbon with
 // the title, the opponent's card on the left and the player's on the right, rays
-// behind the winner, and below them the share and OK buttons. It is laid out in the
-// pop-up's own units, u pixels each, and reports its size in those units. Every tap
-// and key goes to the pop-up.
+// behind the winner, and below them the share and OK buttons; under the panel the strip
+// of offers, once it has one. It is laid out in the pop-up's own units, u pixels each,
+// and reports its size in those units. Every tap and key goes to the pop-up.
 Item {
     id: result
 
@@ -16,6 +16,9 @@ Item {
     readonly property real panelWidth: 489
     readonly property real panelHeight: 311
     readonly property real ribbonHeight: 46
+    readonly property real stripGap: 10
+    readonly property real stripHeight: 64
+    readonly property real stripSpace: popUp.banner.visible ? stripGap + stripHeight : 0
     readonly property bool won: popUp.status === "win"
     readonly property bool lost: popUp.status === "lost"
 
@@ -25,7 +28,7 @@ Item {
 
     objectName: "GroupGameResult"
     width: px(panelWidth)
-    height: px(ribbonHeight / 2 + panelHeight)
+    height: px(ribbonHeight / 2 + panelHeight + stripSpace)
     focus: true
     visible: popUp.visible
 
@@ -47,7 +50,7 @@ Item {
     Binding {
         target: result.popUp
         property: "height"
-        value: result.ribbonHeight / 2 + result.panelHeight
+        value: result.ribbonHeight / 2 + result.panelHeight + result.stripSpace
     }
 
     transformOrigin: Item.Center
@@ -65,6 +68,7 @@ Item {
     Item {
         id: panel
 
+        objectName: "panel"
         y: result.px(result.ribbonHeight / 2)
         width: result.width
         height: result.px(result.panelHeight)
@@ -130,6 +134,16 @@ Item {
                 onClicked: result.popUp.onClickOk()
             }
         }
+    }
+
+    GroupBanner {
+        strip: result.popUp.banner
+        u: result.u
+        x: result.px(16)
+        y: panel.y + panel.height + result.px(result.stripGap)
+        width: result.width - 2 * x
+        height: result.px(result.stripHeight)
+        onTapped: result.popUp.onClickBanner()
     }
 
     Item {

@@ -16,6 +16,7 @@
 #include "screens/lobby/SSoundsGame.h"
 #include "screens/profile/GroupUserInfo.h"
 #include "screens/rooms/GroupRooms.h"
+#include "screens/shop/GBannerVIP.h"
 #include "screens/tournament/GroupBecomeLeader.h"
 #include "screens/tournament/GroupNotLeader.h"
 #include "screens/tournament/GroupTournament.h"
@@ -95,6 +96,7 @@ void GroupLobby::InitCC()
     cc.GroupNotLeader = PopUpClass::of<GroupNotLeader>();
     cc.GroupTournamentFinished = PopUpClass::of<GroupTournamentFinished>();
     cc.GroupTournamentWin = PopUpClass::of<GroupTournamentWin>();
+    cc.GBannerVIP = PopUpClass::of<GBannerVIP>();
     SLogs::getInstance().add(QStringLiteral("GroupLobby.InitCC() end"));
 }
 

@@ -16,7 +16,9 @@
 #include "screens/lobby/GroupLobby.h"
 #include "screens/shell/SRewards.h"
 #include "services/duels/SDuels.h"
+#include "services/economy/SBanners.h"
 #include "services/economy/SProducts.h"
+#include "services/economy/SPromos.h"
 #include "services/match/SChat.h"
 #include "services/match/SGame.h"
 #include "services/match/SLottery.h"
@@ -126,11 +128,12 @@ void GroupMain::makeServices()
     SGame::getInstance();
     SSingleGame::getInstance();
     STournament::getInstance();
-    // SBanners, SQuests
+    SBanners::getInstance();
+    // SQuests
     SDuels::getInstance();
     SLottery::getInstance();
     SChat::getInstance();
-    // SPromos
+    SPromos::getInstance();
     SFriends::getInstance();
     GroupGame::getInstance().initialize();
 }

@@ -11,6 +11,8 @@ Item {
     property real money1: 150
     property int points1: 21
     property int points0: 3
+    // The offer in the strip under the result; none leaves the strip hidden.
+    property string bannerLine: ""
 
     width: 1280
     height: 720
@@ -49,6 +51,16 @@ Item {
             property bool vip1: true
             property int elo0: 1205
             property int elo1: 1482
+            property QtObject banner: QtObject {
+                property bool visible: sheet.bannerLine.length > 0
+                property string label: sheet.bannerLine
+                property color labelColor: "#ffdd00"
+
+                function setOver(over) {
+                }
+                function onClick() {
+                }
+            }
 
             function onClickClose() {
             }
@@ -59,6 +71,8 @@ Item {
             function onClickAvatar0() {
             }
             function onClickAvatar1() {
+            }
+            function onClickBanner() {
             }
             function key(charCode) {
             }
