@@ -103,7 +103,14 @@ Item {
             x: frame.px(frame.inset)
             y: frame.px(frame.bodyTop + frame.avatarSize + 6)
             width: frame.px(frame.columnWidth)
+            // Down to the buttons: a long name takes a second line, smaller if need be,
+            // before it is cut.
+            height: buttonRow.y - y - frame.px(6)
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Math.max(8, Math.floor(font.pixelSize * 0.75))
             elide: Text.ElideRight
             text: frame.popUp.userInfo ? frame.popUp.userInfo.name : ""
             color: Theme.textOnDark

@@ -72,9 +72,12 @@ ScreenFrame {
         Label {
             objectName: "name"
             x: 0
-            y: avatar.y + avatar.height + 8
+            y: avatar.y + avatar.height + 4
             width: avatar.width + 16
-            height: 40
+            height: 54
+            // A long name takes a second line before it shrinks.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             text: frame.user ? frame.user.name : ""
             font: Qt.font({
                 family: Theme.familyCond,

@@ -3,7 +3,8 @@ import Tesselo.Skins
 
 // What the four cells of the profile's strips share: a square on its own background
 // art, 230 units a side, drawn at k pixels a unit, with an optional round icon loaded
-// from the web and up to two labels over the lower band. Taps go to the strip.
+// from the web, a title over the lower band and a count at the upper corner. Taps go
+// to the strip.
 Item {
     id: cell
 
@@ -38,36 +39,41 @@ Item {
         pixelScale: Theme.pixelScale
     }
 
+    // The title has the lower band to itself; the count sits at the upper corner, so
+    // that neither is squeezed below reading size in the small cells.
     Label {
         objectName: "title"
         visible: text.length > 0
-        x: 20 * cell.k
-        y: 162 * cell.k
-        width: cell.width - 40 * cell.k
-        height: (cell.caption.length > 0 ? 26 : 46) * cell.k
+        x: 14 * cell.k
+        y: 164 * cell.k
+        width: cell.width - 28 * cell.k
+        height: 50 * cell.k
         text: cell.title
+        // A long title is cut rather than shrunk past reading.
+        minimumScale: 0.75
         color: cell.titleColor
         outlined: cell.titleColor === Theme.textOnDark
         font: Qt.font({
             family: Theme.familyCond,
             weight: Font.Bold,
-            pixelSize: Math.max(1, Math.round(24 * cell.k))
+            pixelSize: Math.max(1, Math.round(32 * cell.k))
         })
     }
 
     Label {
         objectName: "caption"
         visible: text.length > 0
-        x: 20 * cell.k
-        y: 188 * cell.k
-        width: cell.width - 40 * cell.k
-        height: 22 * cell.k
+        x: cell.width - width - 14 * cell.k
+        y: 10 * cell.k
+        width: 90 * cell.k
+        height: 40 * cell.k
+        horizontalAlignment: Text.AlignRight
         text: cell.caption
         color: Theme.amount
         font: Qt.font({
             family: Theme.family,
             weight: Font.Black,
-            pixelSize: Math.max(1, Math.round(20 * cell.k))
+            pixelSize: Math.max(1, Math.round(30 * cell.k))
         })
     }
 

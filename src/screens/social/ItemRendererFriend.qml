@@ -29,6 +29,18 @@ Item {
         source: row.entry ? row.entry.photo : ""
     }
 
+    // A friend without a picture shows the first letter of the name in the frame.
+    Label {
+        objectName: "initial"
+        readonly property string name: row.entry ? row.entry.name : ""
+        visible: row.entry !== null && row.entry.photo.length === 0 && name.length > 0
+        anchors.centerIn: imageAvatar
+        width: 48
+        height: 48
+        text: name.length > 0 ? String.fromCodePoint(name.codePointAt(0)).toUpperCase() : ""
+        font: Qt.font({ family: Theme.family, weight: Font.Black, pixelSize: 34 })
+    }
+
     Label {
         id: labelName
 
@@ -39,6 +51,9 @@ Item {
         text: row.entry ? row.entry.name : ""
         font: Qt.font({ family: Theme.familyCond, weight: Font.Bold, pixelSize: Theme.button })
         horizontalAlignment: Text.AlignLeft
+        // A long name takes a second line before it shrinks.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
 
