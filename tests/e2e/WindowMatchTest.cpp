@@ -116,7 +116,11 @@ protected:
         EXPECT_EQ(bar, expected) << "the balance is the old one with the result's change";
         EXPECT_TRUE(seat.client.ok("tap GroupGameResult/buttonOk"));
         EXPECT_TRUE(seat.client.ok("gone GroupGameResult"));
-        // Closing leads back to the rooms, after the acknowledgement went out.
+        // The first result of a login offers VIP in the place of the rooms, which the
+        // lobby's play button then opens.
+        EXPECT_TRUE(seat.client.ok("tap GBannerVIP/buttonClose"));
+        EXPECT_TRUE(seat.client.ok("gone GBannerVIP"));
+        EXPECT_TRUE(seat.client.ok("tap GroupLobby/buttonPlay"));
         EXPECT_TRUE(seat.client.ok("wait GroupRooms"));
         return delta;
     }

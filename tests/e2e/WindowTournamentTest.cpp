@@ -79,7 +79,11 @@ TEST_F(WindowTournament, JoinsEntersWinsAGameAndClosesTheResultOnceItEnds)
     EXPECT_TRUE(server.log().contains("winner seat 0")) << "the table's owner, the player, won";
     ASSERT_TRUE(client.ok("tap GroupGameResult/buttonOk"));
     ASSERT_TRUE(client.ok("gone GroupGameResult"));
-    // Back in the tournament's rooms; leaving them leaves the tournament's halls.
+    // The first result of a login offers VIP in the place of the tournament's rooms;
+    // the lobby's play button leaves the tournament for the common rooms.
+    ASSERT_TRUE(client.ok("tap GBannerVIP/buttonClose"));
+    ASSERT_TRUE(client.ok("gone GBannerVIP"));
+    ASSERT_TRUE(client.ok("tap GroupLobby/buttonPlay"));
     ASSERT_TRUE(client.ok("tap GroupRooms/buttonClose"));
     ASSERT_TRUE(client.ok("gone GroupRooms"));
 
