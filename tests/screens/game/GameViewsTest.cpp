@@ -1,5 +1,5 @@
 #include "GameFixture.h"
-#include "ViewsHarness.h"
+#include "support/QmlViews.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "MiniGameFixture.h"
-#include "ViewsHarness.h"
+#include "support/QmlViews.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "GameFixture.h"
-#include "ViewsHarness.h"
+#include "support/QmlViews.h"
 
 #include "core/texts/SLocals.h"
 #include "screens/shop/GBannerVIP.h"

@@ -3,57 +3,13 @@
 #include "core/records/SLobby.h"
 #include "core/sounds/SSounds.h"
 #include "screens/settings/GSettings.h"
-#include "skins/Look.h"
-#include "support/QmlWarnings.h"
-
-#include <QCoreApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include "support/QmlViews.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-/// The views of the lobby and its panels, made in an engine of their own over the
-/// fixture's client; every warning they give fails the test.
-class LobbyViews : public LobbyTest {
-protected:
-    QQmlEngine engine;
-    std::unique_ptr<QmlWarnings> warnings;
-
-    void SetUp() override
-    {
-        LobbyTest::SetUp();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        installLook(engine);
-        warnings = std::make_unique<QmlWarnings>(engine);
-    }
-
-    void TearDown() override
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(warnings->empty()) << warnings->text();
-        warnings.reset();
-        LobbyTest::TearDown();
-    }
-
-    std::unique_ptr<QQuickItem> make(const QString& type, const QVariantMap& properties = {})
-    {
-        QQmlComponent component(&engine);
-        component.setData(
-            QStringLiteral("import QtQuick\nimport Tesselo.Screens\n%1 {}").arg(type).toUtf8(), QUrl());
-        EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
-        std::unique_ptr<QQuickItem> item(
-            qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
-        EXPECT_TRUE(item) << component.errorString().toStdString();
-        return item;
-    }
-
-    static QQuickItem* child(QQuickItem* root, const char* name)
-    {
-        return root->findChild<QQuickItem*>(QString::fromLatin1(name));
-    }
-};
+class LobbyViews : public ViewsOf<LobbyTest> { };
 
 TEST_F(LobbyViews, TheLobbyNamesItsControlsAndHandsTheBlinkingOnesToItsRules)
 {

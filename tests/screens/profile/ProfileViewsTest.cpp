@@ -1,67 +1,14 @@
 #include "screens/profile/GroupUserInfo.h"
 #include "screens/profile/ProfileFixture.h"
-#include "skins/Look.h"
-#include "support/QmlWarnings.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
+#include "support/QmlViews.h"
 
 namespace {
 
-/// Both profile views over real, answered profiles, in an engine of their own; every
-/// warning fails the test.
-class ProfileViews : public ProfileTest {
+/// Both profile views over real, answered profiles.
+class ProfileViews : public ViewsOf<ProfileTest> {
 protected:
-    QQmlEngine engine;
-    std::unique_ptr<QmlWarnings> warnings;
-    std::unique_ptr<QQuickItem> view;
-
-    void SetUp() override
-    {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        installLook(engine);
-        warnings = std::make_unique<QmlWarnings>(engine);
-    }
-    void TearDown() override
-    {
-        view.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(warnings->empty()) << warnings->text();
-        warnings.reset();
-        ProfileTest::TearDown();
-    }
-
-    QQuickItem* make(const QString& file, PopUp* popUp)
-    {
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tesselo/Screens/profile/") + file));
-        EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
-        view.reset(qobject_cast<QQuickItem*>(
-            component.createWithInitialProperties({{"popUp", QVariant::fromValue<QObject*>(popUp)}})));
-        EXPECT_TRUE(view) << component.errorString().toStdString();
-        return view.get();
-    }
-    static QQuickItem* search(const QString& name, QQuickItem* item)
-    {
-        for (QQuickItem* child : item->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem* found = search(name, child))
-                return found;
-        }
-        return nullptr;
-    }
-    QQuickItem* find(const QString& path)
-    {
-        for (const char* list : {"listAchievements", "listGifts"}) {
-            if (QQuickItem* found = search(QString::fromLatin1(list), view.get()))
-                QMetaObject::invokeMethod(found, "forceLayout");
-        }
-        QQuickItem* at = view.get();
-        for (const QString& name : path.split(u'/'))
-            at = at ? search(name, at) : nullptr;
-        return at;
-    }
+    QQuickItem* make(const QString& file, PopUp* popUp) { return openView("profile/" + file, popUp); }
+    QQuickItem* find(const QString& path) { return ViewsOf::find(path, {"listAchievements", "listGifts"}); }
     /// The cell component that a strip's cell shows.
     QString cellType(const QString& path)
     {

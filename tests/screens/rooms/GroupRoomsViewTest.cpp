@@ -1,72 +1,16 @@
 #include "core/texts/SLocals.h"
 #include "screens/rooms/InviteFriendCell.h"
 #include "screens/rooms/RoomsPopUpFixture.h"
-#include "skins/Look.h"
-#include "support/QmlWarnings.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
+#include "support/QmlViews.h"
 
 namespace {
 
-/// The rooms' view over the real pop-up, in an engine of its own; every warning it
-/// gives fails the test.
-class RoomsView : public RoomsPopUpTest {
+/// The rooms' view over the real pop-up.
+class RoomsView : public ViewsOf<RoomsPopUpTest> {
 protected:
-    QQmlEngine engine;
-    std::unique_ptr<QmlWarnings> warnings;
-    std::unique_ptr<QQuickItem> view;
-
-    void SetUp() override
-    {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        installLook(engine);
-        warnings = std::make_unique<QmlWarnings>(engine);
-    }
-
-    void TearDown() override
-    {
-        view.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(warnings->empty()) << warnings->text();
-        warnings.reset();
-    }
-
-    QQuickItem* make(GroupRooms* rooms)
-    {
-        QQmlComponent component(
-            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Tesselo/Screens/rooms/GroupRooms.qml")));
-        EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
-        view.reset(qobject_cast<QQuickItem*>(
-            component.createWithInitialProperties({{"popUp", QVariant::fromValue<QObject*>(rooms)}})));
-        EXPECT_TRUE(view) << component.errorString().toStdString();
-        return view.get();
-    }
-
-    static QQuickItem* search(const QString& name, QQuickItem* item)
-    {
-        for (QQuickItem* child : item->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem* found = search(name, child))
-                return found;
-        }
-        return nullptr;
-    }
-    /// The item at a path of names, each anywhere below the one before, once the lists
-    /// have laid out their rows.
-    QQuickItem* find(const QString& path)
-    {
-        for (const char* list : {"listHalls", "listTables"}) {
-            if (QQuickItem* found = search(QString::fromLatin1(list), view.get()))
-                QMetaObject::invokeMethod(found, "forceLayout");
-        }
-        QQuickItem* at = view.get();
-        for (const QString& name : path.split(u'/'))
-            at = at ? search(name, at) : nullptr;
-        return at;
-    }
+    QQuickItem* make(GroupRooms* rooms) { return openView("rooms/GroupRooms.qml", rooms); }
+    /// The item at a path of names, once the lists have laid out their rows.
+    QQuickItem* find(const QString& path) { return ViewsOf::find(path, {"listHalls", "listTables"}); }
     /// The row component a cell of the table list shows.
     QString rowType(int index)
     {

@@ -2,43 +2,20 @@
 
 #include "screens/shell/GroupMain.h"
 #include "services/tops/TopsFixture.h"
-#include "skins/Look.h"
-#include "support/QmlWarnings.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
+#include "support/QmlViews.h"
 
 namespace {
 
-/// The leaderboard screen's view over a real screen, in an engine of its own; every
-/// warning fails the test.
-class TopsView : public TopsTest {
+/// The leaderboard screen's view over a real screen.
+class TopsView : public ViewsOf<TopsTest> {
 protected:
-    QQmlEngine engine;
-    std::unique_ptr<QmlWarnings> warnings;
     std::shared_ptr<GroupTops> screen = std::make_shared<GroupTops>();
-    std::unique_ptr<QQuickItem> view;
 
     void SetUp() override
     {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        installLook(engine);
-        warnings = std::make_unique<QmlWarnings>(engine);
-        QQmlComponent component(
-            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Tesselo/Screens/tops/GroupTops.qml")));
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        view.reset(qobject_cast<QQuickItem*>(
-            component.createWithInitialProperties({{"popUp", QVariant::fromValue<QObject*>(screen.get())}})));
-        ASSERT_TRUE(view) << component.errorString().toStdString();
+        ViewsOf::SetUp();
+        ASSERT_TRUE(openView("tops/GroupTops.qml", screen.get()));
         view->setSize({1280, 720});
-    }
-    void TearDown() override
-    {
-        view.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(warnings->empty()) << warnings->text();
-        warnings.reset();
     }
 
     QQuickItem* list(const char* name)
