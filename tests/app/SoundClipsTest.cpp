@@ -14,7 +14,8 @@ using namespace std::chrono_literals;
 
 const QStringList effects{"hint", "transition", "throw1", "throw2", "throw3", "createTable", "startGame",
     "combination", "kobb", "timer", "win", "loose", "duce", "popUp", "popUpBonus", "slotStart", "slotWin",
-    "slotLoose", "move", "plusmoney", "minusmoney", "click", "clickCancel", "clickDice", "_duel"};
+    "slotLoose", "move", "plusmoney", "minusmoney", "click", "clickCancel", "clickDice", "_duel", "new_quest",
+    "progres_quest", "end_of_time_quest", "_new_quest"};
 
 /// Peak and RMS level in dB of full scale of a 16-bit PCM WAV file, whose samples
 /// follow a plain 44-byte header.

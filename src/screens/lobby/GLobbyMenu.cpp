@@ -10,6 +10,7 @@
 #include "core/social/ISoc.h"
 #include "core/texts/SLocals.h"
 #include "screens/lobby/LobbyHost.h"
+#include "services/economy/SQuests.h"
 #include "skins/lobby/PromoSkins.h"
 
 GLobbyMenu::GLobbyMenu(Hub& hub, QObject* parent)
@@ -161,8 +162,7 @@ void GLobbyMenu::onClickButtonQuests()
     action("GLobbyMenu.onClickButtonQuests", [this] {
         if (!link().connectedAndAuth())
             return;
-        // The quest list opens only when it holds quests; the quest service that keeps
-        // them answers here once it exists.
+        SQuests::getInstance().setIsNew(false);
         if (LobbyHost* host = lobbyHost())
             host->showQuests(QStringLiteral("set"));
     });

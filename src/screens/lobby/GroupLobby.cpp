@@ -15,6 +15,7 @@
 #include "screens/lobby/LobbyHost.h"
 #include "screens/lobby/SSoundsGame.h"
 #include "screens/profile/GroupUserInfo.h"
+#include "screens/quests/GQuests.h"
 #include "screens/rooms/GroupRooms.h"
 #include "screens/shop/GBannerVIP.h"
 #include "screens/tournament/GroupBecomeLeader.h"
@@ -86,6 +87,7 @@ void GroupLobby::InitCC()
     cc.GroupDuelRefuse = PopUpClass::of<GroupDuelRefuse>();
     cc.GroupDuelRequest = PopUpClass::of<GroupDuelRequest>();
     cc.GroupUserInfo = PopUpClass::of<GroupUserInfo>();
+    cc.GroupQuests = PopUpClass::of<GQuests>();
     cc.MCChipIcon = QStringLiteral("MCChipIcon");
     cc.MCVipBigger = QStringLiteral("MCVipBigger");
     cc.MCQuestNew = QStringLiteral("MCQuestNew");

@@ -20,6 +20,7 @@ public:
     virtual void hideTops() = 0;
     /// The quest list of the given type; it opens only when there are quests.
     virtual void showQuests(const QString& questType) = 0;
+    virtual void hideQuests() = 0;
 };
 
 /// The running lobby's host; none while no root screen has registered.

@@ -16,9 +16,11 @@
 #include "screens/lobby/GroupLobby.h"
 #include "screens/shell/SRewards.h"
 #include "services/duels/SDuels.h"
+#include "services/economy/SAchievements.h"
 #include "services/economy/SBanners.h"
 #include "services/economy/SProducts.h"
 #include "services/economy/SPromos.h"
+#include "services/economy/SQuests.h"
 #include "services/match/SChat.h"
 #include "services/match/SGame.h"
 #include "services/match/SLottery.h"
@@ -124,12 +126,14 @@ void GroupMain::makeServices()
     STables::getInstance();
     SUser::getInstance();
     SProducts::getInstance();
-    // SGifts, SAchievements
+    // SGifts
+    SAchievements::getInstance();
     SGame::getInstance();
     SSingleGame::getInstance();
     STournament::getInstance();
     SBanners::getInstance();
-    // SQuests
+    connect(&SQuests::getInstance(), &SQuests::showRequested, this,
+        [this](const QString& questType, QuestList* list) { showQuests(questType, list); });
     SDuels::getInstance();
     SLottery::getInstance();
     SChat::getInstance();

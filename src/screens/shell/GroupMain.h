@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class QuestList;
 class SPopUps;
 class SRewards;
 class UserInfo;
@@ -74,11 +75,13 @@ public:
     /// The profile of the player, hidden until the server has answered for it.
     std::shared_ptr<PopUp> showUserInfo(const std::shared_ptr<UserInfo>& user) override;
     Q_INVOKABLE void hideUserInfo() { hidePopUps(); }
-    /// Orders the list by info, then by the larger prize, for every viewer of it, and
-    /// shows it; an empty or missing list shows nothing.
-    template <class Quest> void showQuests(const QString& questType, ObservableList<Quest>* list);
+    /// Orders the list by info, then by the larger prize, for every viewer of it and
+    /// for the quests that come later, and shows it; an empty or missing list shows
+    /// nothing.
+    void showQuests(const QString& questType, QuestList* list);
+    /// The quest service's own list.
     void showQuests(const QString& questType) override;
-    Q_INVOKABLE void hideQuests() { hidePopUps(); }
+    Q_INVOKABLE void hideQuests() override { hidePopUps(); }
     void showShop(const std::shared_ptr<PopUp>& screen) override;
     bool showGroupCrossPromo() override
     {
@@ -163,7 +166,6 @@ private:
     void stopSocialResume();
     void pushFullSize(const std::shared_ptr<PopUp>& screen);
     std::shared_ptr<PopUp> makeFullSize(const QString& view, QVariantMap properties = {});
-    void showQuestList(const QString& questType, ListModelBase* list);
     void showToast(int layer, const std::shared_ptr<PopUp>& toast);
     void removeToast(int layer, const std::shared_ptr<PopUp>& toast);
     void placeToast(int layer);
@@ -186,21 +188,6 @@ private:
     bool socialLoggingIn_ = false;
     Clock::Handle socialLoginWait_ = 0;
 };
-
-template <class Quest> void GroupMain::showQuests(const QString& questType, ObservableList<Quest>* list)
-{
-    if (!list || list->empty())
-        return;
-    std::vector<typename ObservableList<Quest>::Ptr> sorted = list->items();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        const int byInfo = QString::compare(a->info(), b->info(), Qt::CaseSensitive);
-        if (byInfo != 0)
-            return byInfo < 0;
-        return a->moneyPrize() > b->moneyPrize();
-    });
-    list->replaceAll(std::move(sorted));
-    showQuestList(questType, list);
-}
 
 /// QML's way to the running root screen, the queues that its layers show and the
 /// rewards button's status.

@@ -4,19 +4,18 @@
 #include "core/layout/SLobbyM.h"
 #include "core/records/UserInfoKobb.h"
 #include "screens/profile/GUserInfo.h"
+#include "screens/quests/GQuests.h"
 #include "screens/settings/GLanguages.h"
 #include "screens/settings/GSettings.h"
 #include "screens/shell/FullSizeScreen.h"
 #include "screens/tops/GroupTops.h"
+#include "services/economy/SQuests.h"
 
 #include <QFile>
 
 namespace {
 
 const QString screensModule = QStringLiteral(":/qt/qml/Tesselo/Screens/");
-
-// The views of the full-size screens whose classes do not exist yet.
-const QString questsView = QStringLiteral("quests/GQuests.qml");
 
 } // namespace
 
@@ -39,15 +38,21 @@ std::shared_ptr<PopUp> GroupMain::showUserInfo(const std::shared_ptr<UserInfo>& 
     return screen;
 }
 
-void GroupMain::showQuests(const QString&)
+void GroupMain::showQuests(const QString& questType)
 {
-    // The quest lists are the quest service's; until it exists there are none to show.
+    showQuests(questType, &SQuests::getInstance().acQuests());
 }
 
-void GroupMain::showQuestList(const QString& questType, ListModelBase* list)
+void GroupMain::showQuests(const QString& questType, QuestList* list)
 {
-    pushFullSize(std::make_shared<FullSizeScreen>(questsView,
-        QVariantMap{{"dataProvider", QVariant::fromValue<QObject*>(list)}, {"questType", questType}}));
+    if (!list || list->empty())
+        return;
+    list->sort();
+    auto screen = std::make_shared<GQuests>();
+    screen->setDataProvider(list);
+    screen->setQuestType(questType);
+    pushFullSize(screen);
+    screen->addedToStage();
 }
 
 void GroupMain::showShop(const std::shared_ptr<PopUp>& screen)

@@ -20,6 +20,7 @@ public:
     void showTops() override { calls << "showTops"; }
     void hideTops() override { calls << "hideTops"; }
     void showQuests(const QString& type) override { calls << "showQuests " + type; }
+    void hideQuests() override { calls << "hideQuests"; }
 
     QStringList calls;
 };

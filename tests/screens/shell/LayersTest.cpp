@@ -3,25 +3,13 @@
 #include "core/layout/SLobbyM.h"
 #include "core/popups/SPopUpsSmall.h"
 #include "core/records/UserInfoKobb.h"
+#include "screens/quests/GQuests.h"
 #include "screens/settings/GLanguages.h"
 #include "screens/settings/GSettings.h"
 #include "screens/shell/FullSizeScreen.h"
+#include "services/economy/Quest.h"
 
 namespace {
-
-class Quest : public QObject {
-public:
-    Quest(QString info, double prize)
-        : info_(std::move(info))
-        , prize_(prize)
-    { }
-    QString info() const { return info_; }
-    double moneyPrize() const { return prize_; }
-
-private:
-    QString info_;
-    double prize_;
-};
 
 TEST_F(RootShell, EveryShowStacksAScreenAndEveryHideEmptiesTheLayer)
 {
@@ -63,26 +51,26 @@ TEST_F(RootShell, AScreenThatHidesTheLayerFromItsOwnCloseOutlivesIt)
 TEST_F(RootShell, QuestListIsOrderedByInfoThenByTheLargerPrize)
 {
     start();
-    ObservableList<Quest> quests;
+    QuestList quests;
     root->showQuests("set", &quests);
     EXPECT_EQ(root->gPopUps().count(), 0) << "no quests, no list";
-    root->showQuests<Quest>("set", nullptr);
+    root->showQuests("set", nullptr);
     EXPECT_EQ(root->gPopUps().count(), 0);
 
-    quests.append(std::make_shared<Quest>("b", 10));
-    quests.append(std::make_shared<Quest>("a", 20));
-    quests.append(std::make_shared<Quest>("B", 1));
-    quests.append(std::make_shared<Quest>("a", 50));
+    for (const auto& [info, prize] : {std::pair{"b", 10}, {"a", 20}, {"B", 1}, {"a", 50}, {"", 2}})
+        quests.append(std::make_shared<Quest>(QJsonObject{{"info", info}, {"moneyPrize", prize}}));
     root->showQuests("set", &quests);
     QStringList order;
     for (const auto& q : quests)
         order << q->info() + QString::number(q->moneyPrize());
-    EXPECT_EQ(order, (QStringList{"B1", "a50", "a20", "b10"})) << "upper case sorts first";
+    EXPECT_EQ(order, (QStringList{"2", "B1", "a50", "a20", "b10"})) << "no page, then upper case first";
     ASSERT_EQ(root->gPopUps().count(), 1);
-    auto* screen = qobject_cast<FullSizeScreen*>(root->gPopUps().at(0).get());
+    auto* screen = qobject_cast<GQuests*>(root->gPopUps().at(0).get());
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->properties().value("questType").toString(), "set");
-    EXPECT_EQ(screen->properties().value("dataProvider").value<QObject*>(), &quests);
+    EXPECT_EQ(screen->title(), "Quests");
+    EXPECT_EQ(screen->dataProvider(), &quests);
+    root->hideQuests();
+    client.advance(0ms);
 }
 
 TEST_F(RootShell, ToastsSitAtTheFootInTheLobbyAndTopRightInAMatch)
