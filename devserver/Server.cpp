@@ -36,6 +36,7 @@ Server::Server(Options options, QObject* parent)
         std::chrono::seconds(options_.tournamentSeconds));
     tops_ = std::make_unique<Tops>(dispatcher_, world_, *referee_);
     banners_ = std::make_unique<Banners>(dispatcher_, world_);
+    quests_ = std::make_unique<Quests>(dispatcher_, world_, scheduler_, *referee_);
     keepAlive_.setInterval(keepAlivePeriod);
     connect(&keepAlive_, &QTimer::timeout, this, &Server::keepAlive);
 }

@@ -5,6 +5,7 @@
 #include "game/Dispatcher.h"
 #include "game/Duels.h"
 #include "game/Lottery.h"
+#include "game/Quests.h"
 #include "game/Referee.h"
 #include "game/Rooms.h"
 #include "game/Scheduler.h"
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<Tournament> tournament_;
     std::unique_ptr<Tops> tops_;
     std::unique_ptr<Banners> banners_;
+    std::unique_ptr<Quests> quests_;
     std::optional<TlsIdentity> identity_;
     std::unique_ptr<GameSocket> gameSocket_;
     std::unique_ptr<PollHost> pollHost_;

@@ -71,6 +71,7 @@ std::variant<Economy, QString> Economy::load(const QString& path)
 
 void Economy::resolve(const QString& base)
 {
+    fileHost = base;
     products = resolved(products, base).toArray();
     quests = resolved(quests, base).toArray();
     bonuses = resolved(bonuses, base).toObject();

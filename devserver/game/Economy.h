@@ -20,6 +20,11 @@ struct Economy {
     QJsonArray banners;
     QJsonArray promos;
 
+    /// The file host's base address once resolved; empty before.
+    QString fileHost;
+
+    /// A path on the file host as a whole address.
+    QString address(const QString& path) const { return fileHost + path; }
     /// The file's sections, or one line that says what is wrong with it.
     static std::variant<Economy, QString> load(const QString& path);
     /// Every text of the offer that begins with "/domino/" becomes an address on

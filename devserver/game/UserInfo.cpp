@@ -76,7 +76,9 @@ QJsonObject UserProfiles::profile(const Player& player)
     reply.insert(QStringLiteral("winsInRow"), stats.winsInRow);
     reply.insert(QStringLiteral("registrationTime"), dateText(stats.registered));
     reply.insert(QStringLiteral("lastPlayTime"), dateText(stats.lastPlayed));
-    reply.insert(QStringLiteral("achievements"), QJsonArray());
+    const auto earned = world_.achievements.find(player.id);
+    reply.insert(
+        QStringLiteral("achievements"), earned == world_.achievements.end() ? QJsonArray() : earned->second);
     reply.insert(QStringLiteral("gifts"), QJsonArray());
     return reply;
 }

@@ -4,7 +4,10 @@
 #include "game/Players.h"
 #include "game/Sessions.h"
 
+#include <QJsonArray>
 #include <QRandomGenerator>
+
+#include <map>
 
 namespace devserver {
 
@@ -25,6 +28,8 @@ struct World {
     Sessions sessions;
     /// Read and resolved when the server starts; empty until then.
     Economy economy;
+    /// The achievements each player has earned, as the profile lists them.
+    std::map<qint64, QJsonArray> achievements;
     /// Everything but the deals.
     QRandomGenerator64 random;
     QRandomGenerator64 matchDeals;

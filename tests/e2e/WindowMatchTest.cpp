@@ -2,6 +2,7 @@
 #include "LinkRelay.h"
 #include "TablePlay.h"
 #include "WindowClient.h"
+#include "game/Quests.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -131,7 +132,8 @@ protected:
     /// over polling goes out with the next poll, so this waits until `expected` are in.
     static std::map<QString, int> receiptsBySender(DevServer& server, int expected)
     {
-        static const QRegularExpression receipt(QStringLiteral("notice \\d+ received by player (\\d+)"));
+        // Only the games' own notices: a first win also brings an achievement's.
+        static const QRegularExpression receipt(QStringLiteral("notice \\d{1,6} received by player (\\d+)"));
         std::map<QString, int> senders;
         const QDeadlineTimer deadline(answerWaitMs);
         do {
@@ -193,7 +195,9 @@ TEST_F(WindowMatch, PlaysAHouseMatchThroughALostLinkToOneAcknowledgedResult)
 
     const long long delta = closeResult(seat);
     EXPECT_TRUE(delta == stake || delta == -stake || delta == 0) << delta << " for a stake of " << stake;
-    EXPECT_EQ(relay.sentCount(acknowledgement), 1);
+    const qsizetype achievements
+        = relay.sentCount("[" + QByteArray::number(devserver::Quests::firstNotice + 1) + "]");
+    EXPECT_EQ(relay.sentCount(acknowledgement) - achievements, 1);
     EXPECT_FALSE(server.log().contains("unhandled")) << server.log().toStdString();
 }
 
@@ -277,7 +281,10 @@ TEST_F(WindowMatch, TwoClientsOneOverPollingAgreeOnTheChainAndTheChips)
     const long long guestDelta = closeResult(guest);
     EXPECT_EQ(ownerDelta, -guestDelta);
     EXPECT_TRUE(ownerDelta == stake || ownerDelta == -stake || ownerDelta == 0) << ownerDelta;
-    EXPECT_EQ(relay.sentCount(acknowledgement), 1) << "the owner acknowledges its result once";
+    // A first win also brings an achievement, whose notice is acknowledged apart.
+    const qsizetype achievements
+        = relay.sentCount("[" + QByteArray::number(devserver::Quests::firstNotice + 1) + "]");
+    EXPECT_EQ(relay.sentCount(acknowledgement) - achievements, 1) << "the owner acknowledges its result once";
     // The server saw one receipt from each of them, the polling guest's included.
     const auto receipts = receiptsBySender(server, 2);
     EXPECT_EQ(receipts.size(), 2u) << server.log().toStdString();
