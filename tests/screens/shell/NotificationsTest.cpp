@@ -99,6 +99,11 @@ const Kind kinds[] = {
         [](qint32 id) {
             return QJsonArray{id, 4, "Cup", 5, 12};
         }},
+    {"achievement", "newAchievement", true,
+        [](qint32 id) {
+            return QJsonArray{
+                id, "firstWin", R"({"en_US":"First win?I won!?Share"})", "http://127.0.0.1:8180/a.png"};
+        }},
 };
 
 TEST(Notifications, EachNoticeShowsAtMostOnceAndIsAcknowledgedOnceWherever)
