@@ -118,6 +118,7 @@ void SLocals::setSelectedId(const QString& id)
     }
     if (!selected_)
         return;
+    useBuiltInWordsOf(selected_->id);
     SGlobal::getInstance().soLocal().setValue(QStringLiteral("localeId"), selected_->id);
     fileAddress_ = selected_->xml;
     // A newer choice replaces whatever an older one still waits for.
@@ -155,6 +156,22 @@ void SLocals::requestFile()
         hub_.clock().cancel(fileRetry_);
         fileRetry_ = hub_.clock().after(retryDelay, this, [this] { requestFile(); });
     });
+}
+
+void SLocals::useBuiltInWordsOf(const QString& localeId)
+{
+    // Until the language's file brings its own, the plural words are the built-in
+    // ones of that language: Russian for Russian, English for every other. A word that
+    // an earlier file set is kept, as any other text is.
+    const bool russian = localeId.startsWith(QLatin1String("ru"));
+    for (const TextKey& k : russianWords()) {
+        const QString key = QString::fromLatin1(k.key);
+        const QString english = defaults().value(key);
+        const QString inRussian = QString::fromUtf8(k.fallback);
+        const QString current = text(key);
+        if (current == english || current == inRussian)
+            setText(key, russian ? inRussian : english);
+    }
 }
 
 void SLocals::applyFile(const std::vector<XmlChild>& children)

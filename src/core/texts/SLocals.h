@@ -96,6 +96,7 @@ private:
     void requestLocals();
     void requestFile();
     void applyFile(const std::vector<XmlChild>& children);
+    void useBuiltInWordsOf(const QString& localeId);
     void setText(const QString& key, const QString& value);
 
     Hub& hub_;

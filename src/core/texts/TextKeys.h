@@ -15,3 +15,7 @@ std::span<const TextKey> textKeys();
 
 /// The bases of the plural families: each has the keys base + "1", "2" and "3".
 std::span<const char* const> wordFamilies();
+
+/// The Russian built-in forms of the plural families, for the same keys as their
+/// English defaults in textKeys().
+std::span<const TextKey> russianWords();

@@ -42,7 +42,7 @@ TEST_F(Texts, FileSetsTheKeysItNamesAndNothingElse)
     EXPECT_EQ(texts.selectedName(), "English");
     // Plural words follow the file too.
     EXPECT_EQ(texts.suffix("chip", 5).toStdString(), "chips");
-    EXPECT_EQ(texts.suffix("chip", 1).toStdString(), "фишка");
+    EXPECT_EQ(texts.suffix("chip", 1).toStdString(), "chip");
     EXPECT_EQ(change.count(), 1);
     EXPECT_EQ(okSeen->count(), 1);
     EXPECT_EQ(shopSeen->count(), 0);
@@ -64,6 +64,38 @@ TEST_F(Texts, SwitchingLanguagesKeepsWhatTheNewFileLacks)
     EXPECT_EQ(text("popUpShopTitle"), "Shop EN");
     EXPECT_EQ(text("buttonOk"), "Хорошо");
     EXPECT_EQ(text("buttonCancel"), "Cancel");
+}
+
+TEST_F(Texts, BuiltInPluralWordsFollowTheChosenLanguageUntilItsFileSetsThem)
+{
+    loadList();
+    const auto choose = [this](const char* id) { texts.setSelectedId(QString::fromLatin1(id)); };
+    const auto serve = [this](const char* id, const QByteArray& body) {
+        ASSERT_EQ(client.http().serve(address(id), body), 1);
+    };
+    // Nothing chosen yet, and English chosen while its file is on the way: English.
+    EXPECT_EQ(texts.suffix("day", 3).toStdString(), "days");
+    choose("en_US");
+    EXPECT_EQ(texts.suffix("second", 1).toStdString(), "second");
+    serve("en_US", "<r/>");
+    choose("ru_RU");
+    const struct {
+        const char* base;
+        double count;
+        const char* word;
+    } russian[]
+        = {{"day", 1, "день"}, {"hour", 2, "часа"}, {"minute", 5, "минут"}, {"second", 21, "секунда"}};
+    for (const auto& c : russian)
+        EXPECT_EQ(texts.suffix(c.base, c.count).toStdString(), c.word) << c.base;
+    serve("ru_RU", "<r/>");
+    // Any other language without words of its own falls back to English.
+    choose("fr_FR");
+    EXPECT_EQ(texts.suffix("hour", 2).toStdString(), "hours");
+    serve("fr_FR", "<r><hour2>heures</hour2></r>");
+    // A word that a file brought stays when the next language's file lacks it.
+    applyFile("ru_RU", "<r/>");
+    EXPECT_EQ(texts.suffix("hour", 2).toStdString(), "heures");
+    EXPECT_EQ(texts.suffix("minute", 2).toStdString(), "минуты");
 }
 
 TEST_F(Texts, AGuestsNameFollowsTheLanguageAndAGivenNameStays)

@@ -122,7 +122,7 @@ TEST_F(Texts, PluralWordFollowsTheLastTwoDigits)
         SCOPED_TRACE(c.count);
         EXPECT_EQ(texts.suffix("chip", c.count).toStdString(), text(c.word));
     }
-    EXPECT_EQ(texts.suffix("day", 3).toStdString(), "дня");
+    EXPECT_EQ(texts.suffix("day", 3).toStdString(), "days");
     EXPECT_THROW(texts.suffix("chips", 3), std::invalid_argument);
     // A key that ends in a digit is no family of its own.
     EXPECT_THROW(texts.suffix("m", 1), std::invalid_argument);

@@ -122,18 +122,18 @@ TEST_F(Notices, TextsAndPostsFillEveryPlaceholder)
         QStringLiteral("_name: place _place of _numParticipants _participants, _num _chips in _gameName"));
     auto popUp = win(9, 1, 10, 2500);
     EXPECT_EQ(
-        popUp->postMessage(), QStringLiteral("Spring Cup: place 1 of 19 участников, 2500 фишек in Tesselo"))
+        popUp->postMessage(), QStringLiteral("Spring Cup: place 1 of 19 participants, 2500 chips in Tesselo"))
         << "twice the participants less the place";
     for (const QString& text : {popUp->title(), popUp->text(), popUp->text2()})
         EXPECT_TRUE(filledIn(text)) << text.toStdString();
-    EXPECT_EQ(popUp->text2(), QStringLiteral("You won 2500 фишек, took place 1 and beat 9 участников"));
+    EXPECT_EQ(popUp->text2(), QStringLiteral("You won 2500 chips, took place 1 and beat 9 participants"));
 
     auto finished = std::make_shared<GroupTournamentFinished>();
     finished->setProperty("tournamentName", QStringLiteral("_place"));
     finished->setProperty("place", 4);
     finished->setProperty("participantCount", 5);
     EXPECT_EQ(finished->text(),
-        QStringLiteral("The tournament _place is over. You took place 4 and beat 1 участник"))
+        QStringLiteral("The tournament _place is over. You took place 4 and beat 1 participant"))
         << "a name is shown as it is";
     EXPECT_TRUE(filledIn(finished->postMessage().remove(QStringLiteral("_place"))));
     const GroupBecomeLeader becomeLeader;
