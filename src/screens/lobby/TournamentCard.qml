@@ -113,7 +113,7 @@ PictureButton {
                         Label {
                             objectName: "textTime"
                             height: 40
-                            text: card.skin.cells[2 * timeCell.index] || ""
+                            text: card.skin.countdown.cells[2 * timeCell.index] || ""
                             shade: "#8A3A00"
                             font: Qt.font({
                                 family: Theme.family,
@@ -125,7 +125,7 @@ PictureButton {
                             objectName: "textName"
                             height: 40
                             width: Math.min(implicitWidth, 40)
-                            text: card.skin.cells[2 * timeCell.index + 1] || ""
+                            text: card.skin.countdown.cells[2 * timeCell.index + 1] || ""
                             shade: "#8A3A00"
                             font: Qt.font({
                                 family: Theme.familyCond,

@@ -3,22 +3,21 @@
 #include "core/global/SDate.h"
 #include "core/texts/SLocals.h"
 
-Countdown Countdown::of(qint64 remainingMs)
+void Countdown::show(qint64 remainingMs)
 {
     const SDate::TotalTime total = SDate::getTotalTime(remainingMs);
     const SLocals& texts = SLocals::getInstance();
-    Countdown c;
-    c.timeDays = QString::number(total.days);
-    c.days = texts.suffix(QStringLiteral("day"), double(total.days));
-    c.timeHours = QString::number(total.hours);
-    c.hours = texts.suffix(QStringLiteral("hour"), double(total.hours));
-    c.timeMinutes = QString::number(total.minutes);
-    c.minutes = texts.suffix(QStringLiteral("minute"), double(total.minutes));
-    c.timeSeconds = QString::number(total.seconds);
-    c.seconds = texts.suffix(QStringLiteral("second"), double(total.seconds));
+    timeDays_ = QString::number(total.days);
+    days_ = texts.suffix(QStringLiteral("day"), double(total.days));
+    timeHours_ = QString::number(total.hours);
+    hours_ = texts.suffix(QStringLiteral("hour"), double(total.hours));
+    timeMinutes_ = QString::number(total.minutes);
+    minutes_ = texts.suffix(QStringLiteral("minute"), double(total.minutes));
+    timeSeconds_ = QString::number(total.seconds);
+    seconds_ = texts.suffix(QStringLiteral("second"), double(total.seconds));
     if (total.days > 0)
-        c.cells = {c.timeDays, c.days, c.timeHours, c.hours, c.timeMinutes, c.minutes};
+        cells_ = {timeDays_, days_, timeHours_, hours_, timeMinutes_, minutes_};
     else
-        c.cells = {c.timeHours, c.hours, c.timeMinutes, c.minutes, c.timeSeconds, c.seconds};
-    return c;
+        cells_ = {timeHours_, hours_, timeMinutes_, minutes_, timeSeconds_, seconds_};
+    emit changed();
 }

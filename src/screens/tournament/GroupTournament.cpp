@@ -8,7 +8,6 @@
 #include "core/registry/CC.h"
 #include "core/sounds/SSounds.h"
 #include "core/texts/SLocals.h"
-#include "screens/tournament/Countdown.h"
 #include "services/tournament/STournament.h"
 
 #include <QJsonArray>
@@ -104,17 +103,7 @@ void GroupTournament::refreshCountdown()
 {
     if (tournament().id() == 0)
         return;
-    const Countdown c = Countdown::of(STournament::remainingMs(tournament().timerEndTime()));
-    timeDays_ = c.timeDays;
-    days_ = c.days;
-    timeHours_ = c.timeHours;
-    hours_ = c.hours;
-    timeMinutes_ = c.timeMinutes;
-    minutes_ = c.minutes;
-    timeSeconds_ = c.timeSeconds;
-    seconds_ = c.seconds;
-    cells_ = c.cells;
-    emit countdownChanged();
+    countdown_.show(STournament::remainingMs(tournament().timerEndTime()));
 }
 
 void GroupTournament::refreshButtons()

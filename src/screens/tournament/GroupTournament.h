@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/PopUp.h"
+#include "screens/tournament/Countdown.h"
 
 #include <QObject>
 #include <QString>
@@ -18,15 +19,7 @@ class STournament;
 class GroupTournament : public PopUp {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString textTimeDays READ textTimeDays NOTIFY countdownChanged)
-    Q_PROPERTY(QString textDays READ textDays NOTIFY countdownChanged)
-    Q_PROPERTY(QString textTimeHours READ textTimeHours NOTIFY countdownChanged)
-    Q_PROPERTY(QString textHours READ textHours NOTIFY countdownChanged)
-    Q_PROPERTY(QString textTimeMinutes READ textTimeMinutes NOTIFY countdownChanged)
-    Q_PROPERTY(QString textMinutes READ textMinutes NOTIFY countdownChanged)
-    Q_PROPERTY(QString textTimeSeconds READ textTimeSeconds NOTIFY countdownChanged)
-    Q_PROPERTY(QString textSeconds READ textSeconds NOTIFY countdownChanged)
-    Q_PROPERTY(QStringList cells READ cells NOTIFY countdownChanged)
+    Q_PROPERTY(Countdown* countdown READ countdown CONSTANT)
     Q_PROPERTY(QString caption READ caption NOTIFY buttonsChanged)
     Q_PROPERTY(QString startMoney READ startMoney NOTIFY buttonsChanged)
     Q_PROPERTY(QString joinText READ joinText NOTIFY buttonsChanged)
@@ -42,18 +35,10 @@ public:
 
     QString view() const override { return QStringLiteral("tournament/GroupTournament.qml"); }
 
-    const QString& textTimeDays() const { return timeDays_; }
-    const QString& textDays() const { return days_; }
-    const QString& textTimeHours() const { return timeHours_; }
-    const QString& textHours() const { return hours_; }
-    const QString& textTimeMinutes() const { return timeMinutes_; }
-    const QString& textMinutes() const { return minutes_; }
-    const QString& textTimeSeconds() const { return timeSeconds_; }
-    const QString& textSeconds() const { return seconds_; }
+    /// The time left to the tournament's end.
+    Countdown* countdown() { return &countdown_; }
     /// The tournament's name in the chosen language.
     QString caption() const;
-    /// The three cells shown: number, word, number, word, number, word.
-    const QStringList& cells() const { return cells_; }
     /// The entry fee as decimal text: a VIP pays the base fee, others a rise for each
     /// earlier entry.
     const QString& startMoney() const { return startMoney_; }
@@ -80,7 +65,6 @@ public:
     void close() override;
 
 signals:
-    void countdownChanged();
     void buttonsChanged();
 
 private:
@@ -94,8 +78,7 @@ private:
     bool closed_ = false;
     bool joinEnabled_ = true;
     bool playEnabled_ = true;
-    QString timeDays_, days_, timeHours_, hours_, timeMinutes_, minutes_, timeSeconds_, seconds_;
-    QStringList cells_;
+    Countdown countdown_;
     QString startMoney_;
     QString joinText_;
 };

@@ -113,8 +113,8 @@ Item {
                         required property int index
 
                         u: root.u
-                        textTime: root.popUp.cells[2 * index] || ""
-                        textName: root.popUp.cells[2 * index + 1] || ""
+                        textTime: root.popUp.countdown.cells[2 * index] || ""
+                        textName: root.popUp.countdown.cells[2 * index + 1] || ""
                     }
                 }
             }

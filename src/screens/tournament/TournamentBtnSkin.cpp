@@ -1,7 +1,6 @@
 #include "screens/tournament/TournamentBtnSkin.h"
 
 #include "core/texts/SLocals.h"
-#include "screens/tournament/Countdown.h"
 #include "services/tournament/STournament.h"
 
 namespace {
@@ -38,17 +37,7 @@ void TournamentBtnSkin::refreshCountdown()
     STournament& t = tournament();
     if (t.status() != STournament::BEGIN)
         return;
-    const Countdown c = Countdown::of(STournament::remainingMs(t.timerBeginTime()));
-    timeDays_ = c.timeDays;
-    days_ = c.days;
-    timeHours_ = c.timeHours;
-    hours_ = c.hours;
-    timeMinutes_ = c.timeMinutes;
-    minutes_ = c.minutes;
-    timeSeconds_ = c.timeSeconds;
-    seconds_ = c.seconds;
-    cells_ = c.cells;
-    emit countdownChanged();
+    countdown_.show(STournament::remainingMs(t.timerBeginTime()));
 }
 
 void TournamentBtnSkin::refreshStatusText()

@@ -189,10 +189,10 @@ TEST_F(TournamentPopUp, TheCountdownShowsDaysUntilLessThanADayIsLeft)
     t["endTime"] = dateIn(86'400'000 + 2 * 3'600'000 + 5 * 60'000 + 30'000);
     announce(t);
     GroupTournament& popUp = open();
-    EXPECT_EQ(popUp.cells(), (QStringList{"1", "day", "2", "hours", "5", "minutes"}));
+    EXPECT_EQ(popUp.countdown()->cells(), (QStringList{"1", "day", "2", "hours", "5", "minutes"}));
     client.advance(std::chrono::milliseconds(2 * 3'600'000 + 6 * 60'000));
-    EXPECT_EQ(popUp.cells(), (QStringList{"23", "hours", "59", "minutes", "30", "seconds"}));
-    EXPECT_EQ(popUp.textTimeDays(), "0");
+    EXPECT_EQ(popUp.countdown()->cells(), (QStringList{"23", "hours", "59", "minutes", "30", "seconds"}));
+    EXPECT_EQ(popUp.countdown()->textTimeDays(), "0");
 }
 
 } // namespace
