@@ -1,105 +1,23 @@
-#include "ManualScheduler.h"
+#include "GameServerFixture.h"
 
-#include "game/Dispatcher.h"
-#include "game/Login.h"
 #include "game/QuietMethods.h"
-#include "game/Referee.h"
-#include "game/Rooms.h"
 #include "game/Tops.h"
 
-#include <QJsonDocument>
-
-#include <gtest/gtest.h>
-
-#include <list>
-
-using namespace devserver;
-using namespace std::chrono_literals;
+using namespace devserver_test;
 
 namespace {
 
-class Inbox : public Peer {
-public:
-    Kind kind() const override { return Kind::Socket; }
-    void deliver(const QJsonObject& message) override { got.push_back(message); }
-    std::vector<QJsonObject> got;
-};
-
-struct Client {
-    Inbox peer;
-    qint64 uid = 0;
-    int lastId = 0;
-};
-
-/// The leaderboards of a server with its login, halls and referee, on a clock the test
-/// moves; clients are peers that keep what they are sent.
-class ServerTops : public ::testing::Test {
+/// The leaderboards of a server with its login, halls and referee.
+class ServerTops : public GameServer {
 protected:
-    World world{7};
-    Dispatcher dispatcher{world.players, world.sessions};
-    ManualScheduler clock;
-    devserver::Referee referee{dispatcher, world, clock, HousePace{1s, 1s}};
-    Rooms rooms{dispatcher, world, clock, referee, 3s};
-    std::list<Client> clients;
-    std::unique_ptr<Tops> tops;
-
     void SetUp() override
     {
-        addLoginMethods(dispatcher, world);
+        // Before the leaderboards, which take over some of the quiet methods.
         addQuietMethods(dispatcher);
         tops = std::make_unique<Tops>(dispatcher, world, referee);
     }
 
-    QJsonObject call(Client& client, const QString& method, const QJsonArray& params = {})
-    {
-        const int id = ++client.lastId;
-        dispatcher.handle(client.peer,
-            QJsonDocument(QJsonObject{{"method", method}, {"params", params}, {"id", id}}).toJson());
-        for (auto it = client.peer.got.begin(); it != client.peer.got.end(); ++it) {
-            if ((*it)["id"].toInt() == id) {
-                const QJsonObject reply = *it;
-                client.peer.got.erase(it);
-                return reply;
-            }
-        }
-        ADD_FAILURE() << "no reply to " << method.toStdString();
-        return {};
-    }
-
-    /// A guest of the device, or a player of the social id when one is given.
-    Client& login(const QString& device, const QString& socialId = {})
-    {
-        Client& client = clients.emplace_back();
-        QJsonArray params{"AND", "0.0.71", "2016.02.16", ""};
-        if (!socialId.isEmpty()) {
-            params.append("FB" + socialId);
-            params.append("key-" + socialId);
-        }
-        params.append("MD" + device);
-        client.uid = qint64(call(client, "auth", params)["result"].toObject()["userId"].toDouble());
-        return client;
-    }
-
-    static std::vector<QJsonArray> take(Client& client, const QString& method)
-    {
-        std::vector<QJsonArray> found;
-        std::erase_if(client.peer.got, [&](const QJsonObject& m) {
-            if (m["method"].toString() != method)
-                return false;
-            found.push_back(m["params"].toArray());
-            return true;
-        });
-        return found;
-    }
-    /// The row of the player among a message's rows, with its place; empty when none.
-    static QJsonObject rowOf(const QJsonArray& params, qint64 uid)
-    {
-        for (qsizetype i = 1; i < params.size(); ++i) {
-            if (params[i]["id"].toDouble() == double(uid))
-                return params[i].toObject();
-        }
-        return {};
-    }
+    std::unique_ptr<Tops> tops;
 };
 
 TEST_F(ServerTops, ALoginGetsEveryBoardAndItsOwnPlaces)

@@ -1,96 +1,18 @@
-#include "ManualScheduler.h"
+#include "GameServerFixture.h"
 
-#include "game/Dispatcher.h"
-#include "game/Login.h"
-#include "game/Referee.h"
-#include "game/Rooms.h"
 #include "game/Tournament.h"
 
-#include <QJsonDocument>
-
-#include <gtest/gtest.h>
-
-#include <list>
-
-using namespace devserver;
-using namespace std::chrono_literals;
+using namespace devserver_test;
 
 namespace {
 
 constexpr int tournamentHall = 101;
-constexpr int cheapHall = 1;
 constexpr auto length = 60s;
 
-class FakePeer : public Peer {
-public:
-    Kind kind() const override { return Kind::Socket; }
-    void deliver(const QJsonObject& message) override { got.push_back(message); }
-    std::vector<QJsonObject> got;
-};
-
-struct Client {
-    FakePeer peer;
-    qint64 uid = 0;
-    int lastId = 0;
-};
-
-/// The halls, referee and tournament of a server with its login, on a clock the test
-/// moves; clients are peers that keep everything they are sent.
-class TournamentServer : public ::testing::Test {
+/// The halls, referee and tournament of a server with its login.
+class TournamentServer : public GameServer {
 protected:
-    World world{7};
-    Dispatcher dispatcher{world.players, world.sessions};
-    ManualScheduler clock;
-    Referee referee{dispatcher, world, clock, HousePace{1s, 1s}};
-    Rooms rooms{dispatcher, world, clock, referee, 3s};
     Tournament tournament{dispatcher, world, clock, rooms, referee, length};
-    std::list<Client> clients;
-
-    void SetUp() override { addLoginMethods(dispatcher, world); }
-
-    QJsonObject call(Client& client, const QString& method, const QJsonArray& params = {})
-    {
-        const int id = ++client.lastId;
-        dispatcher.handle(client.peer,
-            QJsonDocument(QJsonObject{{"method", method}, {"params", params}, {"id", id}}).toJson());
-        for (auto it = client.peer.got.begin(); it != client.peer.got.end(); ++it) {
-            if ((*it)["id"].toInt() == id) {
-                const QJsonObject reply = *it;
-                client.peer.got.erase(it);
-                return reply;
-            }
-        }
-        ADD_FAILURE() << "no reply to " << method.toStdString();
-        return {};
-    }
-
-    Client& login(const QString& device)
-    {
-        Client& client = clients.emplace_back();
-        const QJsonObject reply = call(client, "auth", {"AND", "0.0.71", "2016.02.16", "", "MD" + device});
-        client.uid = qint64(reply["result"]["userId"].toDouble());
-        return client;
-    }
-
-    Player& player(const Client& client) { return *world.players.find(client.uid); }
-
-    static std::vector<QJsonObject> take(Client& client, const QString& method)
-    {
-        std::vector<QJsonObject> found;
-        std::erase_if(client.peer.got, [&](const QJsonObject& m) {
-            if (m["method"].toString() != method)
-                return false;
-            found.push_back(m);
-            return true;
-        });
-        return found;
-    }
-    static QJsonArray lastParams(Client& client, const QString& method)
-    {
-        const auto found = take(client, method);
-        return found.empty() ? QJsonArray{} : found.back()["params"].toArray();
-    }
-    static int errorOf(const QJsonObject& reply) { return reply["error"]["code"].toInt(); }
 
     /// Joins and enters; the client's messages so far are dropped.
     Client& entrant(const QString& device)
@@ -114,8 +36,8 @@ TEST_F(TournamentServer, ALoginHearsOfTheTournamentAndItsJackpot)
     EXPECT_EQ(begin.secsTo(end), 60);
     EXPECT_EQ(lastParams(c, "updateJackpot").at(0).toDouble(), Tournament::seedJackpot);
     // No entry yet: no account to tell of.
-    for (const QJsonObject& money : take(c, "updateMoney"))
-        EXPECT_FALSE(money["params"][0].toObject().contains("id"));
+    for (const QJsonArray& money : take(c, "updateMoney"))
+        EXPECT_FALSE(money[0].toObject().contains("id"));
 
     // An entrant hears of its account at the next login.
     EXPECT_EQ(call(c, "joinTournament", {Tournament::id})["result"], true);
@@ -137,8 +59,8 @@ TEST_F(TournamentServer, JoiningPaysARisingFeeIntoTheJackpotForTheTournamentsChi
     EXPECT_EQ(lastParams(other, "updateJackpot").at(0).toDouble(), Tournament::seedJackpot + 500);
     const auto money = take(c, "updateMoney");
     ASSERT_EQ(money.size(), 2u);
-    EXPECT_EQ(money[1]["params"][0]["id"].toInt(), Tournament::id);
-    EXPECT_EQ(money[1]["params"][0]["money"].toDouble(), Tournament::entryChips);
+    EXPECT_EQ(money[1][0]["id"].toInt(), Tournament::id);
+    EXPECT_EQ(money[1][0]["money"].toDouble(), Tournament::entryChips);
 
     // Joined with chips left: nothing more to pay.
     EXPECT_EQ(call(c, "joinTournament", {Tournament::id})["result"], true);
