@@ -35,6 +35,7 @@ Server::Server(Options options, QObject* parent)
     tournament_ = std::make_unique<Tournament>(dispatcher_, world_, scheduler_, *rooms_, *referee_,
         std::chrono::seconds(options_.tournamentSeconds));
     tops_ = std::make_unique<Tops>(dispatcher_, world_, *referee_);
+    tournament_->showOn(*tops_);
     banners_ = std::make_unique<Banners>(dispatcher_, world_);
     quests_ = std::make_unique<Quests>(dispatcher_, world_, scheduler_, *referee_);
     keepAlive_.setInterval(keepAlivePeriod);

@@ -56,8 +56,9 @@ private:
     std::unique_ptr<Duels> duels_;
     std::unique_ptr<SoloReferee> soloReferee_;
     std::unique_ptr<Lottery> lottery_;
-    std::unique_ptr<Tournament> tournament_;
+    // Declared before the tournament, which feeds one of them, so that they outlast it.
     std::unique_ptr<Tops> tops_;
+    std::unique_ptr<Tournament> tournament_;
     std::unique_ptr<Banners> banners_;
     std::unique_ptr<Quests> quests_;
     std::optional<TlsIdentity> identity_;

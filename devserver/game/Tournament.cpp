@@ -62,6 +62,14 @@ Tournament::Tournament(Dispatcher& dispatcher, World& world, Scheduler& schedule
         return in && in->tournament && found != accounts_.end() ? &found->second.chips : nullptr;
     };
     referee_.purse.news = [this](qint64 playerId, int) { return moneyMessage(playerId); };
+    referee_.finished = [this, before = std::move(referee_.finished)](const Game& game) {
+        if (before)
+            before(game);
+        for (qint64 playerId : game.players) {
+            if (referee_.purse.chips(playerId, game.hallId))
+                postScore(playerId);
+        }
+    };
     ending_ = scheduler_.after(
         std::chrono::duration_cast<std::chrono::milliseconds>(length), [this] { finish(); });
 }
@@ -130,6 +138,7 @@ Reply Tournament::join(Player& player, const QJsonArray& params)
     jackpot_ += due;
     a.chips = entryChips;
     ++a.entries;
+    postScore(player.id);
     qInfo("player %lld joined the tournament for %g chips", static_cast<long long>(player.id), due);
     world_.sessions.send(player.id, LobbyNews::moneyMessage(player));
     world_.sessions.send(player.id, moneyMessage(player.id));
@@ -197,6 +206,15 @@ void Tournament::finish()
         world_.sessions.send(playerId, Rooms::hallsMessage(false));
     }
     tellEveryone(serverMessage(QStringLiteral("setTournaments"), {description()}));
+}
+
+void Tournament::postScore(qint64 playerId)
+{
+    Account& a = accounts_[playerId];
+    const double change = a.chips - a.onBoard;
+    a.onBoard = a.chips;
+    if (change != 0 && tops_)
+        tops_->addScore(id, playerId, change);
 }
 
 void Tournament::tellEveryone(const QJsonObject& message)

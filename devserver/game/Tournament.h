@@ -4,6 +4,7 @@
 #include "game/Referee.h"
 #include "game/Rooms.h"
 #include "game/Scheduler.h"
+#include "game/Tops.h"
 #include "game/World.h"
 
 #include <QDateTime>
@@ -21,7 +22,9 @@ namespace devserver {
 /// feed the jackpot. At the end every player online hears "tournament finished", the
 /// best entrants "tournamentWin" with their prize, the others "tournamentFinished".
 /// Halls and games belong to Rooms and the referee; the tournament keeps the chips
-/// that its halls' games stake.
+/// that its halls' games stake. Its leaderboard, under the tournament's id, ranks the
+/// entrants by those chips, after each entry and each game in its halls, and stays
+/// once the tournament is over.
 class Tournament {
 public:
     static constexpr int id = 1;
@@ -44,8 +47,13 @@ public:
         double chips = 0;
         int entries = 0;
         bool entered = false;
+        /// The chips that the leaderboard shows.
+        double onBoard = 0;
     };
     const Account* account(qint64 playerId) const;
+    /// The leaderboards that keep the tournament's board; none until given, as they
+    /// are made after the tournament, whose news comes first after a login.
+    void showOn(Tops& tops) { tops_ = &tops; }
     double jackpot() const { return jackpot_; }
     bool over() const { return over_; }
     /// The fee of the player's next entry.
@@ -58,6 +66,8 @@ private:
     Reply enter(Player& player, const QJsonArray& params);
     Reply leave(Player& player);
     void finish();
+    /// Brings the player's score on the tournament's leaderboard to the chips held.
+    void postScore(qint64 playerId);
     void tellEveryone(const QJsonObject& message);
     /// The prize of a place, fixed chips and a share of the jackpot; 0 past the prizes.
     double prize(int place) const;
@@ -65,6 +75,7 @@ private:
     World& world_;
     Rooms& rooms_;
     Referee& referee_;
+    Tops* tops_ = nullptr;
     Scheduler& scheduler_;
     QDateTime begin_;
     QDateTime end_;

@@ -1,5 +1,6 @@
 #include "GameServerFixture.h"
 
+#include "game/Tops.h"
 #include "game/Tournament.h"
 
 using namespace devserver_test;
@@ -9,10 +10,13 @@ namespace {
 constexpr int tournamentHall = 101;
 constexpr auto length = 60s;
 
-/// The halls, referee and tournament of a server with its login.
+/// The halls, referee, leaderboards and tournament of a server with its login.
 class TournamentServer : public GameServer {
 protected:
     Tournament tournament{dispatcher, world, clock, rooms, referee, length};
+    Tops tops{dispatcher, world, referee};
+
+    TournamentServer() { tournament.showOn(tops); }
 
     /// Joins and enters; the client's messages so far are dropped.
     Client& entrant(const QString& device)
@@ -107,6 +111,45 @@ TEST_F(TournamentServer, ItsGamesStakeTheTournamentsChipsNotTheBalance)
     const QJsonArray money = lastParams(c, "updateMoney");
     EXPECT_EQ(money.at(0)["id"].toInt(), Tournament::id);
     EXPECT_EQ(money.at(0)["money"].toDouble(), Tournament::entryChips - 100);
+}
+
+TEST_F(TournamentServer, ItsLeaderboardUnderTheTournamentsIdFollowsTheChipsOfItsGames)
+{
+    // The last change of the tournament's board that the client heard of.
+    const auto boardNews = [](Client& client) {
+        QJsonArray last;
+        for (const QJsonArray& update : take(client, "updateTop"))
+            last = update.at(0).toInt() == Tournament::id ? update : last;
+        return last;
+    };
+    Client& watcher = login("w");
+    Client& c = login("a");
+    watcher.peer.got.clear();
+    EXPECT_EQ(call(c, "joinTournament", {Tournament::id})["result"], true);
+    const QJsonArray joined = boardNews(watcher);
+    ASSERT_FALSE(joined.isEmpty());
+    EXPECT_EQ(rowOf(joined, c.uid)["money"].toDouble(), Tournament::entryChips);
+    EXPECT_EQ(rowOf(joined, c.uid)["place"].toInt(), 1);
+    EXPECT_EQ(lastParams(c, "updateMyRanks").at(0)["id"].toInt(), Tournament::id);
+
+    EXPECT_EQ(call(c, "enterTournament", {Tournament::id})["result"], true);
+    EXPECT_EQ(call(c, "enterHall", {tournamentHall})["result"], true);
+    call(c, "createTable");
+    clock.advance(3s);
+    call(c, "surrender");
+    const QJsonArray played = boardNews(watcher);
+    ASSERT_FALSE(played.isEmpty());
+    EXPECT_LT(tournament.account(c.uid)->chips, Tournament::entryChips);
+    EXPECT_EQ(rowOf(played, c.uid)["money"].toDouble(), tournament.account(c.uid)->chips);
+    EXPECT_EQ(tops.rows(Tournament::id).size(), 1) << "the house players have no entry";
+
+    // A later login gets the board with the others; it stays once the tournament is over.
+    clock.advance(length);
+    Client& late = login("b");
+    bool board = false;
+    for (const QJsonArray& top : take(late, "setTop"))
+        board = board || (top.at(0).toInt() == Tournament::id && rowOf(top, c.uid)["place"].toInt() == 1);
+    EXPECT_TRUE(board);
 }
 
 TEST_F(TournamentServer, AtTheEndTheBestWinTheirPrizesAndTheRestHearTheirPlace)
