@@ -238,7 +238,8 @@ Item {
     Item {
         id: ribbon
 
-        width: root.px(340)
+        // Grows with a long name, up to the panel's width less the close button.
+        width: Math.min(root.width - root.px(128), Math.max(root.px(340), caption.implicitWidth + root.px(96)))
         height: root.px(root.ribbonHeight)
         x: (root.width - width) / 2
 
@@ -247,6 +248,8 @@ Item {
             mc: "MCPopUpRibbon"
         }
         Label {
+            id: caption
+
             objectName: "labelCaption"
             x: root.px(36)
             width: ribbon.width - 2 * x
