@@ -13,6 +13,8 @@ Item {
     property bool own: false
     // The look's mark beside the score, and whether the player's online dot shows.
     property string mark
+    // A picture on the mark, for a mark that is a frame.
+    property string markIcon
     property bool showsOnline: false
     readonly property QtObject user: entry ? entry.userInfo : null
     readonly property string place: TopsText.placeText(entry ? entry.place : 0)
@@ -112,6 +114,14 @@ Item {
         y: (row.height - 6 - height) / 2
         width: 36
         height: 36
+
+        Art {
+            visible: row.markIcon.length > 0
+            name: row.markIcon
+            anchors.centerIn: parent
+            width: 28
+            height: 28
+        }
     }
     Label {
         objectName: "labelMoney"
