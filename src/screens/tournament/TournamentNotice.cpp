@@ -82,10 +82,11 @@ QString TournamentNotice::fill(const QString& text, const Values& values)
             const qsizetype at = text.indexOf(placeholder, from);
             if (at < 0)
                 break;
+            const qsizetype length = placeholder.size();
             const bool overlaps = std::any_of(taken.begin(), taken.end(),
-                [&](const Span& s) { return at < s.at + s.length && s.at < at + placeholder.size(); });
+                [&](const Span& s) { return at < s.at + s.length && s.at < at + length; });
             if (!overlaps) {
-                taken.push_back({at, placeholder.size(), &value});
+                taken.push_back({at, length, &value});
                 break;
             }
             from = at + 1;
