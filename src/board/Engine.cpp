@@ -102,8 +102,10 @@ Engine::Engine(Clock& clock, BoardHost* host, QString dataDir, QObject* parent)
 
 Engine::~Engine()
 {
-    // The tweens hold references into the parts.
+    // The tweens hold references into the parts, and the parts into the panels, which
+    // are declared after them and so would go first.
     tweens_->clear();
+    parts_.reset();
 }
 
 void Engine::setUp(int factor)
