@@ -45,40 +45,37 @@ Item {
         objectName: "imageWell"
         x: 14
         y: (row.height - row.lip - height) / 2
-        width: 76
-        height: 76
-        radius: Theme.radiusTag
-        color: Theme.navy
-        border.color: Theme.night
+        width: 80
+        height: 80
+        radius: width / 2
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: Theme.goldLight
+            }
+            GradientStop {
+                position: 1
+                color: Theme.gold
+            }
+        }
+        border.color: Theme.goldOutline
         border.width: 2
 
-        Rectangle {
-            x: 2
-            y: parent.height - 4
-            width: parent.width - 4
-            height: 2
-            radius: 1
-            color: Theme.lagoon
-        }
         Art {
             anchors.centerIn: parent
-            visible: image.status !== Image.Ready
+            visible: !image.ready
             name: "MCQuestNew"
             width: 52
             height: 52
         }
-        Image {
+        RoundPicture {
             id: image
 
             objectName: "image"
             anchors.fill: parent
-            anchors.margins: 6
-            fillMode: Image.PreserveAspectFit
-            smooth: true
-            asynchronous: true
-            sourceSize.width: Math.ceil(width * Theme.pixelScale)
-            sourceSize.height: Math.ceil(height * Theme.pixelScale)
+            anchors.margins: 4
             source: rules.picture
+            pixelScale: Theme.pixelScale
         }
     }
 
