@@ -8,37 +8,22 @@
 #include "core/texts/SLocals.h"
 
 InviteFriendCell::InviteFriendCell(QObject* parent)
-    : QObject(parent)
-    , timer_(Hub::running().clock(), period, 0, this)
+    : InvitableFriendCard(period, parent)
 {
-    connect(&timer_, &Timer::tick, this, [this] { showNext(); });
-    timer_.start();
     ISoc& social = SSocials::getInstance();
     if (!social.arInvitableFriendsUserInfo().empty())
         showNext();
     // A list that was empty may fill later; the cell then shows its first friend.
     social.addEventListener(SocEvent::UPDATE_INVITABLE_FRIENDS_USER_INFO, this, [this](const SocEvent&) {
-        if (!shown_)
+        if (!shown())
             showNext();
     });
-}
-
-// The timer and the subscription end with the cell.
-InviteFriendCell::~InviteFriendCell() = default;
-
-void InviteFriendCell::showNext()
-{
-    auto next = SSocials::getInstance().getNextInvitableFriendUserInfo();
-    if (next == shown_)
-        return;
-    shown_ = std::move(next);
-    emit shownChanged();
 }
 
 void InviteFriendCell::invite()
 {
     guarded(Hub::running().clock(), "InviteFriendCell.invite", [this] {
-        if (!shown_)
+        if (!shown())
             return;
         SSounds::getInstance().play(QStringLiteral("click"));
         SLocals& texts = SLocals::getInstance();
@@ -48,6 +33,6 @@ void InviteFriendCell::invite()
             title.replace(at, placeholder.size(), Hub::running().app().gameName());
         // Straight to the network's own dialog, for this one friend.
         SSocials::getInstance().showInviteFriend(
-            texts.text("socialInviteFriendsText"), title, shown_->socId(), true);
+            texts.text("socialInviteFriendsText"), title, shown()->socId(), true);
     });
 }

@@ -7,13 +7,10 @@
 #include "core/texts/SLocals.h"
 
 TopInviteCard::TopInviteCard(QObject* parent)
-    : QObject(parent)
-    , timer_(Hub::running().clock(), period, 0, this)
+    : InvitableFriendCard(period, parent)
 {
     ISoc& social = SSocials::getInstance();
     showNext();
-    connect(&timer_, &Timer::tick, this, [this] { showNext(); });
-    timer_.start();
     if (!social.arInvitableFriendsUserInfo().empty()) {
         showNext();
         return;
@@ -21,18 +18,6 @@ TopInviteCard::TopInviteCard(QObject* parent)
     // Until the connector knows its friends, each of its readings moves the card on.
     social.addEventListener(
         SocEvent::UPDATE_INVITABLE_FRIENDS_USER_INFO, this, [this](const SocEvent&) { showNext(); });
-}
-
-// The timer and the subscription end with the card.
-TopInviteCard::~TopInviteCard() = default;
-
-void TopInviteCard::showNext()
-{
-    auto next = SSocials::getInstance().getNextInvitableFriendUserInfo();
-    if (next == shown_)
-        return;
-    shown_ = std::move(next);
-    emit shownChanged();
 }
 
 void TopInviteCard::invite()
@@ -45,7 +30,7 @@ void TopInviteCard::invite()
         if (const qsizetype at = title.indexOf(placeholder); at >= 0)
             title.replace(at, placeholder.size(), app.gameName());
         // The card may be gone once the screen's layer is emptied: read it first.
-        const QString friendId = shown_ ? shown_->socId() : QString();
+        const QString friendId = shown() ? shown()->socId() : QString();
         app.showInviteFriend(title, texts.text("socialInviteFriendsText"), friendId);
     });
 }
