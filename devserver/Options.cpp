@@ -66,6 +66,7 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
         {"house-move-ms", "A house player's pause before each move (default: 800 to 1500 at random).", "ms"},
         {"house-gives-up", "House players give every game up on their first turn (for tests)."},
         {"tournament-seconds", "How long the tournament runs from the start (default a week).", "s"},
+        {"bonus-day-seconds", "The length of a day of the daily bonuses (default 86400).", "s"},
     });
     if (!parser.parse(arguments))
         return parser.errorText();
@@ -117,6 +118,15 @@ std::variant<Options, QString> Options::parse(const QStringList& arguments)
                 .arg(maxTournamentSeconds)
                 .arg(parser.value("tournament-seconds"));
         options.tournamentSeconds = value;
+    }
+    if (parser.isSet("bonus-day-seconds")) {
+        bool ok = false;
+        const qint64 value = parser.value("bonus-day-seconds").toLongLong(&ok);
+        if (!ok || value < 1 || value > maxTournamentSeconds)
+            return QStringLiteral("--bonus-day-seconds takes seconds from 1 to %1, not \"%2\"")
+                .arg(maxTournamentSeconds)
+                .arg(parser.value("bonus-day-seconds"));
+        options.bonusDaySeconds = value;
     }
     if (options.dataDir.isEmpty() || options.filesDir.isEmpty())
         return QStringLiteral("--data-dir and --files need a folder");

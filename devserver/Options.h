@@ -26,6 +26,8 @@ struct Options {
     bool houseGivesUp = false;
     /// How long the tournament runs from the server's start.
     qint64 tournamentSeconds = 7 * 24 * 3600;
+    /// The length of a day of the daily bonuses; tests shorten it to see the next day.
+    qint64 bonusDaySeconds = 24 * 3600;
 
     /// The options, or one line that says what is wrong. --help prints the usage and
     /// ends the program.

@@ -38,6 +38,8 @@ Server::Server(Options options, QObject* parent)
     tournament_->showOn(*tops_);
     banners_ = std::make_unique<Banners>(dispatcher_, world_);
     quests_ = std::make_unique<Quests>(dispatcher_, world_, scheduler_, *referee_);
+    bonuses_ = std::make_unique<Bonuses>(
+        dispatcher_, world_, *referee_, std::chrono::seconds(options_.bonusDaySeconds));
     keepAlive_.setInterval(keepAlivePeriod);
     connect(&keepAlive_, &QTimer::timeout, this, &Server::keepAlive);
 }

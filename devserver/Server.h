@@ -2,6 +2,7 @@
 
 #include "Options.h"
 #include "game/Banners.h"
+#include "game/Bonuses.h"
 #include "game/Dispatcher.h"
 #include "game/Duels.h"
 #include "game/Lottery.h"
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<Tournament> tournament_;
     std::unique_ptr<Banners> banners_;
     std::unique_ptr<Quests> quests_;
+    std::unique_ptr<Bonuses> bonuses_;
     std::optional<TlsIdentity> identity_;
     std::unique_ptr<GameSocket> gameSocket_;
     std::unique_ptr<PollHost> pollHost_;

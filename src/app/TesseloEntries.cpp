@@ -268,7 +268,9 @@ void Tesselo::listenToBonuses()
         SNotifications::getInstance().confirm(toInt32(message.param(0)));
     });
     server.addEventListener(QStringLiteral("vipBonus"), this, [this](const SocketEvent& message) {
-        if (miniGameRunning())
-            SNotifications::getInstance().confirm(toInt32(message.param(0)));
+        if (!miniGameRunning())
+            return;
+        SPopUps::getInstance().removeByClass(CC::getInstance().GroupPopUp);
+        SNotifications::getInstance().confirm(toInt32(message.param(0)));
     });
 }

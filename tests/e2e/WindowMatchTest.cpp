@@ -2,6 +2,7 @@
 #include "LinkRelay.h"
 #include "TablePlay.h"
 #include "WindowClient.h"
+#include "game/Bonuses.h"
 #include "game/Quests.h"
 
 #include <QDeadlineTimer>
@@ -130,9 +131,16 @@ protected:
 
     /// How many receipts the server logged, by the player who sent them. A receipt
     /// over polling goes out with the next poll, so this waits until `expected` are in.
+    /// The acknowledgements of the bonuses' notices (the registration, the first
+    /// games), whose ids lie in a range of their own.
+    static qsizetype bonusAcknowledgements(const LinkRelay& relay)
+    {
+        return relay.sentCount("[" + QByteArray::number(devserver::Bonuses::firstNotificationId / 1000));
+    }
     static std::map<QString, int> receiptsBySender(DevServer& server, int expected)
     {
-        // Only the games' own notices: a first win also brings an achievement's.
+        // Only the games' own notices: a first win also brings an achievement's, and
+        // the first games the bonuses' notices, whose ids have seven digits.
         static const QRegularExpression receipt(QStringLiteral("notice \\d{1,6} received by player (\\d+)"));
         std::map<QString, int> senders;
         const QDeadlineTimer deadline(answerWaitMs);
@@ -197,7 +205,7 @@ TEST_F(WindowMatch, PlaysAHouseMatchThroughALostLinkToOneAcknowledgedResult)
     EXPECT_TRUE(delta == stake || delta == -stake || delta == 0) << delta << " for a stake of " << stake;
     const qsizetype achievements
         = relay.sentCount("[" + QByteArray::number(devserver::Quests::firstNotice + 1) + "]");
-    EXPECT_EQ(relay.sentCount(acknowledgement) - achievements, 1);
+    EXPECT_EQ(relay.sentCount(acknowledgement) - achievements - bonusAcknowledgements(relay), 1);
     EXPECT_FALSE(server.log().contains("unhandled")) << server.log().toStdString();
 }
 
@@ -284,7 +292,8 @@ TEST_F(WindowMatch, TwoClientsOneOverPollingAgreeOnTheChainAndTheChips)
     // A first win also brings an achievement, whose notice is acknowledged apart.
     const qsizetype achievements
         = relay.sentCount("[" + QByteArray::number(devserver::Quests::firstNotice + 1) + "]");
-    EXPECT_EQ(relay.sentCount(acknowledgement) - achievements, 1) << "the owner acknowledges its result once";
+    EXPECT_EQ(relay.sentCount(acknowledgement) - achievements - bonusAcknowledgements(relay), 1)
+        << "the owner acknowledges its result once";
     // The server saw one receipt from each of them, the polling guest's included.
     const auto receipts = receiptsBySender(server, 2);
     EXPECT_EQ(receipts.size(), 2u) << server.log().toStdString();

@@ -76,6 +76,8 @@ void GroupGame::initialize()
     on("put", &GroupGame::onPut);
     server.addEventListener(QStringLiteral("opponentPut"), this,
         [this](const SocketEvent& e) { callAfterAnimationsComplete(&GroupGame::opponentPut, e.param(0)); });
+    on("giftReceived", &GroupGame::onGiftReceived);
+    on("giftPresented", &GroupGame::onGiftPresented);
     on("startGame", &GroupGame::onStartGame);
     on("joinTable", &GroupGame::onJoinTable);
     on("gameResult", &GroupGame::onGameResult, Priority::Highest);

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class GiftNote;
+class PopUp;
 class SGame;
 struct SocketEvent;
 
@@ -39,7 +41,9 @@ class GroupGame : public QObject, public board::BoardHost {
     Q_PROPERTY(SGame* game READ game CONSTANT)
     Q_PROPERTY(int labelChipsNumber READ labelChipsNumber NOTIFY labelChipsNumberChanged)
     Q_PROPERTY(int frameRate READ frameRate NOTIFY frameRateChanged)
+    Q_PROPERTY(PopUp* groupPopUpsSmall READ groupPopUpsSmall NOTIFY groupPopUpsSmallChanged)
     Q_MOC_INCLUDE("services/match/SGame.h")
+    Q_MOC_INCLUDE("core/popups/PopUp.h")
     TESSELO_SERVICE(GroupGame)
 public:
     static constexpr double turnTime = 45000;
@@ -67,6 +71,11 @@ public:
     void setChipsDelay(bool hold);
     int frameRate() const { return frameRate_; }
     void setFrameRate(int fps) { assign(frameRate_, fps, this, &GroupGame::frameRateChanged); }
+    /// The note layer's one gift note, or null.
+    PopUp* groupPopUpsSmall() const;
+    /// Takes the note away, without closing it.
+    void emptyPopUpsSmall();
+
     /// The opponent's moves still held for the board.
     std::size_t held() const { return arQueue_.size(); }
 
@@ -103,6 +112,7 @@ public:
 signals:
     void labelChipsNumberChanged();
     void frameRateChanged();
+    void groupPopUpsSmallChanged();
 
 private:
     void onStartGame(const SocketEvent& message);
@@ -112,6 +122,10 @@ private:
     void onJoinTable(const SocketEvent& reply);
     void onGameResult(const SocketEvent& message);
     void onClose();
+    /// A gift notice that no pop-up has shown: a note in place of every gift shown.
+    void onGiftReceived(const SocketEvent& message);
+    void onGiftPresented(const SocketEvent& message);
+    void showGiftNote(qint32 id, std::shared_ptr<GiftNote> note);
     void onStartSingleGame(const SocketEvent& reply);
     void onSingleGameResult(const SocketEvent& message);
     void onPlayLottery(const SocketEvent& reply, bool free);
@@ -140,6 +154,7 @@ private:
     std::unique_ptr<board::Engine> engine_;
     board::Engine* dominoApp_ = nullptr;
     std::deque<Held> arQueue_;
+    std::shared_ptr<GiftNote> note_;
     int chipsShown_ = 0;
     bool chipsDelay_ = false;
     int frameRate_ = idleFrameRate;

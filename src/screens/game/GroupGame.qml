@@ -281,5 +281,25 @@ Item {
             label: screen.match.userInfoOpponent ? screen.match.userInfoOpponent.name : ""
             fill: Theme.gold
         }
+
+        // The note layer: at most one gift note, under the bar at the right.
+        Item {
+            id: notes
+
+            readonly property QtObject note: screen.rules.groupPopUpsSmall
+
+            objectName: "groupPopUpsSmall"
+            x: stage.width - 400 - 16
+            y: screen.barHeight + 12
+            width: 400
+            height: 104
+
+            GroupGiftReceivedSmall {
+                note: notes.note && notes.note.tappable ? notes.note : null
+            }
+            GroupGiftPurchasedSmall {
+                note: notes.note && !notes.note.tappable ? notes.note : null
+            }
+        }
     }
 }

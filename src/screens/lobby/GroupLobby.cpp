@@ -10,8 +10,12 @@
 #include "core/records/SLobby.h"
 #include "core/registry/CC.h"
 #include "core/sounds/SSounds.h"
+#include "screens/bonuses/GroupHaveVisitBonus.h"
+#include "screens/bonuses/GroupVisitBonus.h"
 #include "screens/duels/GroupDuelRefuse.h"
 #include "screens/duels/GroupDuelRequest.h"
+#include "screens/gifts/GroupGiftPurchased.h"
+#include "screens/gifts/GroupGiftReceived.h"
 #include "screens/lobby/LobbyHost.h"
 #include "screens/lobby/SSoundsGame.h"
 #include "screens/profile/GroupUserInfo.h"
@@ -77,10 +81,14 @@ void GroupLobby::InitCC()
     cc.GroupPopUpSmall = PopUpClass::of<GroupPopUpSmall>();
     cc.GroupRooms = PopUpClass::of<GroupRooms>();
     cc.GroupTournament = PopUpClass::of<GroupTournament>();
+    cc.GroupHaveVisitBonus = PopUpClass::of<GroupHaveVisitBonus>();
+    cc.GroupVisitBonus = PopUpClass::of<GroupVisitBonus>();
     cc.GroupPopUp = PopUpClass::of<GroupPopUp>();
     cc.MCIconVIP = QStringLiteral("MCIconVIP");
     cc.McIconError = QStringLiteral("McIconError");
     cc.MCIconMoney = QStringLiteral("MCIconMoney");
+    cc.GroupGiftPurchased = PopUpClass::of<GroupGiftPurchased>();
+    cc.GroupGiftReceived = PopUpClass::of<GroupGiftReceived>();
     cc.resetSmiles();
     // Nobody makes a lobby from the registry: the slot only names the class.
     cc.GroupLobby = PopUpClass{&GroupLobby::staticMetaObject, {}};

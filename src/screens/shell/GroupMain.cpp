@@ -18,6 +18,8 @@
 #include "services/duels/SDuels.h"
 #include "services/economy/SAchievements.h"
 #include "services/economy/SBanners.h"
+#include "services/economy/SBonuses.h"
+#include "services/economy/SGifts.h"
 #include "services/economy/SProducts.h"
 #include "services/economy/SPromos.h"
 #include "services/economy/SQuests.h"
@@ -120,13 +122,13 @@ void GroupMain::makeServices()
     // The order in which they subscribe is the order in which their login handlers
     // run. Each service that does not exist yet is made at its place in this list.
     SGlobal::getInstance();
-    // SBonuses
+    SBonuses::getInstance();
     SHalls::getInstance();
     SLobby::getInstance();
     STables::getInstance();
     SUser::getInstance();
     SProducts::getInstance();
-    // SGifts
+    SGifts::getInstance();
     SAchievements::getInstance();
     SGame::getInstance();
     SSingleGame::getInstance();

@@ -2,10 +2,12 @@
 
 #include "core/popups/SPopUps.h"
 #include "core/popups/SPopUpsSmall.h"
+#include "screens/game/GroupGame.h"
 #include "services/match/SGame.h"
 
 #include <QJsonObject>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -42,7 +44,7 @@ public:
     }
 
     /// Closes whatever the notices put on screen, as a player would, and tells how
-    /// many pop-ups and toasts came.
+    /// many pop-ups, toasts and notes of the game screen came.
     int closeEverything()
     {
         int shown = 0;
@@ -54,6 +56,9 @@ public:
             } else if (const auto toast = SPopUpsSmall::getInstance().selectedItem()) {
                 ++shown;
                 SPopUpsSmall::getInstance().remove(toast.get(), true);
+            } else if (PopUp* note = GroupGame::getInstance().groupPopUpsSmall()) {
+                ++shown;
+                note->close();
             }
         }
         return shown;
@@ -70,9 +75,9 @@ public:
 struct Kind {
     const char* name;
     const char* method;
-    /// Whether it brings a pop-up or a toast; a notice without one is acknowledged
-    /// as it arrives.
-    bool shows;
+    /// How many pop-ups, toasts or notes it brings in the lobby, in a match and in the
+    /// lottery; a notice without one is acknowledged as it arrives.
+    std::array<int, 3> shows;
     std::function<QJsonArray(qint32 id)> params;
 };
 
@@ -83,27 +88,48 @@ QJsonObject resultRow(double uid, int status, double money)
 }
 
 const Kind kinds[] = {
-    {"match result", "gameResult", true,
+    {"match result", "gameResult", {1, 1, 1},
         [](qint32 id) {
             return QJsonArray{id, 0, 555, resultRow(9, 0, -100), resultRow(7, 2, 100)};
         }},
-    {"single game result", "singleGameResult", false,
+    {"single game result", "singleGameResult", {0, 0, 0},
         [](qint32 id) {
             return QJsonArray{id, 200, 1200, 1, 100};
         }},
-    {"tournament win", "tournamentWin", true,
+    {"tournament win", "tournamentWin", {1, 1, 1},
         [](qint32 id) {
             return QJsonArray{id, 4, "Cup", 0, 3000, 500, 1, 12};
         }},
-    {"tournament finished", "tournamentFinished", true,
+    {"tournament finished", "tournamentFinished", {1, 1, 1},
         [](qint32 id) {
             return QJsonArray{id, 4, "Cup", 5, 12};
         }},
-    {"achievement", "newAchievement", true,
+    {"achievement", "newAchievement", {1, 1, 1},
         [](qint32 id) {
             return QJsonArray{
                 id, "firstWin", R"({"en_US":"First win?I won!?Share"})", "http://127.0.0.1:8180/a.png"};
         }},
+    // Gifts are pop-ups in the lobby and notes on the game screen elsewhere.
+    {"gift received", "giftReceived", {1, 1, 1},
+        [](qint32 id) {
+            return QJsonArray{id, 0, 9, "Rival", "", 0, 0, "Rose", "http://127.0.0.1/rose.png"};
+        }},
+    {"gift presented", "giftPresented", {1, 1, 1},
+        [](qint32 id) {
+            return QJsonArray{id, 0, 0, 0, 0, "Rose", "http://127.0.0.1/rose.png", 9, "Rival", ""};
+        }},
+    // The ladder shows over a two-player match too, but never over a mini-game.
+    {"visit bonus", "visitBonus", {1, 1, 0},
+        [](qint32 id) {
+            return QJsonArray{id, 0, 2, QJsonArray{100, 200, 300}, QJsonArray{1, 1, 2}, 0, 0, 0};
+        }},
+    {"VIP bonus", "vipBonus", {1, 0, 0},
+        [](qint32 id) {
+            return QJsonArray{id, 0, 3, 1};
+        }},
+    {"registration bonus", "registrationBonus", {0, 0, 0}, [](qint32 id) { return QJsonArray{id}; }},
+    {"first game played", "firstGamePlayed", {0, 0, 0}, [](qint32 id) { return QJsonArray{id}; }},
+    {"first game played today", "firstGamePlayedToday", {0, 0, 0}, [](qint32 id) { return QJsonArray{id}; }},
 };
 
 TEST(Notifications, EachNoticeShowsAtMostOnceAndIsAcknowledgedOnceWherever)
@@ -120,7 +146,7 @@ TEST(Notifications, EachNoticeShowsAtMostOnceAndIsAcknowledgedOnceWherever)
             // The server sends again what it has not heard acknowledged.
             shell.client.message(kind.method, kind.params(id));
             shell.client.message(kind.method, kind.params(id));
-            EXPECT_EQ(shell.closeEverything(), kind.shows ? 1 : 0);
+            EXPECT_EQ(shell.closeEverything(), kind.shows[std::size_t(place)]);
             shell.client.message(kind.method, kind.params(id));
             EXPECT_EQ(shell.closeEverything(), 0);
             EXPECT_EQ(shell.acknowledged(id), 1);

@@ -17,6 +17,8 @@ QtObject {
     }
     property int labelChipsNumber: 128450
     property int frameRate: 40
+    // The gift note on the screen, or none.
+    property QtObject groupPopUpsSmall: null
     property QtObject groupTimer0: QtObject {
         property bool visible: sample.ownTurn && !sample.single && !sample.lottery
         property int frame: 310
