@@ -10,6 +10,7 @@
 #include "core/social/ISoc.h"
 #include "core/social/SSocials.h"
 #include "core/sounds/SSounds.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 #include "services/economy/SBanners.h"
 #include "services/match/SGame.h"
@@ -23,22 +24,15 @@ void play(const char* clip) { SSounds::getInstance().play(QString::fromLatin1(cl
 
 QString text(const char* key) { return SLocals::getInstance().text(key); }
 
-/// Replaces the first occurrence of a placeholder only.
-void replaceFirst(QString& text, const QString& placeholder, const QString& value)
-{
-    const qsizetype at = text.indexOf(placeholder);
-    if (at >= 0)
-        text.replace(at, placeholder.size(), value);
-}
-
 /// The score placeholders of the win post, in the order they are replaced.
 void replacePoints(QString& text, qint32 own, qint32 opponent)
 {
     const SLocals& locals = SLocals::getInstance();
-    replaceFirst(text, QStringLiteral("_numPoints"), QString::number(own));
-    replaceFirst(text, QStringLiteral("_points"), locals.suffix(QStringLiteral("point"), own));
-    replaceFirst(text, QStringLiteral("_numLoserPoints"), QString::number(opponent));
-    replaceFirst(text, QStringLiteral("_loserPoints"), locals.suffix(QStringLiteral("point"), opponent));
+    text = fillPlaceholders(text,
+        {{QStringLiteral("_numPoints"), QString::number(own)},
+            {QStringLiteral("_points"), locals.suffix(QStringLiteral("point"), own)},
+            {QStringLiteral("_numLoserPoints"), QString::number(opponent)},
+            {QStringLiteral("_loserPoints"), locals.suffix(QStringLiteral("point"), opponent)}});
 }
 
 void pushRooms()
@@ -141,7 +135,7 @@ void GroupGameResult::showPromotion()
     options.onOk = [] {
         AppHost& app = Hub::running().app();
         QString title = text("socialInviteFriendsTitle");
-        replaceFirst(title, QStringLiteral("_gameName"), app.gameName());
+        title = fillPlaceholders(title, {{QStringLiteral("_gameName"), app.gameName()}});
         const QString message = text("socialInviteFriendsText");
         if (!app.showInviteFriend(title, message, QString()).has_value())
             SSocials::getInstance().showInviteFriend(title, message);
@@ -162,11 +156,11 @@ QString GroupGameResult::postMessage() const
     const SLocals& locals = SLocals::getInstance();
     const double money = result_.self.money;
     QString message = text("socialPostWinGame");
-    replaceFirst(message, QStringLiteral("_name"),
-        result_.opponent.player ? result_.opponent.player->name() : QString());
-    replaceFirst(message, QStringLiteral("_num"), payload::numberText(money));
-    replaceFirst(message, QStringLiteral("_chips"), locals.suffix(QStringLiteral("chip"), money));
-    replaceFirst(message, QStringLiteral("_gameName"), gameName);
+    message = fillPlaceholders(message,
+        {{QStringLiteral("_name"), result_.opponent.player ? result_.opponent.player->name() : QString()},
+            {QStringLiteral("_num"), payload::numberText(money)},
+            {QStringLiteral("_chips"), locals.suffix(QStringLiteral("chip"), money)},
+            {QStringLiteral("_gameName"), gameName}});
     replacePoints(message, result_.self.points, result_.opponent.points);
     return message;
 }
@@ -180,7 +174,8 @@ QString GroupGameResult::postDescription() const
     } else {
         description = text("wallPostDescription");
     }
-    replaceFirst(description, QStringLiteral("_gameName"), Hub::running().app().gameName());
+    description
+        = fillPlaceholders(description, {{QStringLiteral("_gameName"), Hub::running().app().gameName()}});
     return description;
 }
 

@@ -8,6 +8,7 @@
 #include "core/records/SLobby.h"
 #include "core/registry/CC.h"
 #include "core/social/ISoc.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 #include "screens/lobby/LobbyHost.h"
 #include "services/economy/SQuests.h"
@@ -118,9 +119,7 @@ void GLobbyMenu::onClickButtonInviteFriend()
         assign(inviteFriendClicked_, true, this, &GLobbyMenu::inviteFriendClickedChanged);
         const SLocals& texts = SLocals::getInstance();
         QString title = texts.text("socialInviteFriendsTitle");
-        const QString placeholder = QStringLiteral("_gameName");
-        if (const qsizetype at = title.indexOf(placeholder); at >= 0)
-            title.replace(at, placeholder.size(), hub_.app().gameName());
+        title = fillPlaceholders(title, {{QStringLiteral("_gameName"), hub_.app().gameName()}});
         const QString text = texts.text("socialInviteFriendsText");
         // The invitation's title goes first, to the application and to the network alike.
         if (hub_.app().showInviteFriend(title, text, QString()).has_value())

@@ -2,6 +2,7 @@
 
 #include "core/AppHost.h"
 #include "core/social/ISoc.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 #include "screens/shell/GroupMain.h"
 
@@ -18,9 +19,7 @@ void GUserInfo::onClickInviteFriends()
         AppHost& app = Hub::running().app();
         const SLocals& texts = SLocals::getInstance();
         QString title = texts.text("socialInviteFriendsTitle");
-        const QString placeholder = QStringLiteral("_gameName");
-        if (const qsizetype at = title.indexOf(placeholder); at >= 0)
-            title.replace(at, placeholder.size(), app.gameName());
+        title = fillPlaceholders(title, {{QStringLiteral("_gameName"), app.gameName()}});
         const QString text = texts.text("socialInviteFriendsText");
         // The invitation's title goes first, to the application and to the network alike.
         if (app.showInviteFriend(title, text, QString()).has_value())

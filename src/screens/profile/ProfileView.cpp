@@ -10,6 +10,7 @@
 #include "core/social/ISoc.h"
 #include "core/social/SSocials.h"
 #include "core/sounds/SSounds.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 #include "screens/duels/GroupDuelInvite.h"
 #include "services/economy/Achievement.h"
@@ -22,14 +23,6 @@ namespace {
 
 const QString replyName = QStringLiteral("getUserInfo");
 
-/// Replaces the first occurrence of a placeholder only, as the texts expect.
-void replaceFirst(QString& text, const QString& placeholder, const QString& value)
-{
-    const qsizetype at = text.indexOf(placeholder);
-    if (at >= 0)
-        text.replace(at, placeholder.size(), value);
-}
-
 /// The text of a key with its value in the place of the first token it holds; the
 /// built-in texts and the language files name the same value differently.
 QString withValue(const char* key, std::initializer_list<const char*> tokens, const QString& value)
@@ -38,7 +31,7 @@ QString withValue(const char* key, std::initializer_list<const char*> tokens, co
     for (const char* token : tokens) {
         const QString name = QString::fromLatin1(token);
         if (text.contains(name)) {
-            replaceFirst(text, name, value);
+            text = fillPlaceholders(text, {{name, value}});
             break;
         }
     }
@@ -48,7 +41,7 @@ QString withValue(const char* key, std::initializer_list<const char*> tokens, co
 QString gameNamed(const char* key)
 {
     QString text = SLocals::getInstance().text(key);
-    replaceFirst(text, QStringLiteral("_gameName"), Hub::running().app().gameName());
+    text = fillPlaceholders(text, {{QStringLiteral("_gameName"), Hub::running().app().gameName()}});
     return text;
 }
 
@@ -283,7 +276,7 @@ void ProfileView::postAchievement(const QObject* item) const
     AppHost& app = Hub::running().app();
     const QString description = inLanguage(achievement->description());
     QString message = SLocals::getStringAfterFirstAndBeforeLastQuestion(description);
-    replaceFirst(message, QStringLiteral("_gameName"), app.gameName());
+    message = fillPlaceholders(message, {{QStringLiteral("_gameName"), app.gameName()}});
     const QString picture = SLocals::getPostImage(achievement->iconURI());
     const QString confirm = SLocals::getStringAfterLastQuestion(description);
     const QString postDescription = gameNamed("wallPostDescription");

@@ -5,6 +5,7 @@
 #include "core/global/SDate.h"
 #include "core/popups/PopUp.h"
 #include "core/sounds/SSounds.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 #include "platform/Observable.h"
 #include "services/economy/Quest.h"
@@ -14,13 +15,6 @@
 #include <QUrl>
 
 namespace {
-
-void replaceFirst(QString& text, const QString& what, const QString& with)
-{
-    const qsizetype at = text.indexOf(what);
-    if (at >= 0)
-        text.replace(at, what.size(), with);
-}
 
 /// Only a web page is handed to the browser: the address comes from the server.
 bool isWebPage(const QString& address)
@@ -97,10 +91,11 @@ void ItemRendererQuest::refreshProgress()
         const QString goal = QString::number(quest_->winCount());
         if (quest_->endDate() > 0 && quest_->status() != Quest::ENDED) {
             progress = SLocals::getInstance().text("labelQuestProgress");
-            replaceFirst(progress, QStringLiteral("_count"), count);
-            replaceFirst(progress, QStringLiteral("_win_count"), goal);
-            replaceFirst(progress, QStringLiteral("_time"),
-                SDate::getInstance().getTotalTimeString(qint64(quest_->endDate()), true, true, true, false));
+            progress = fillPlaceholders(progress,
+                {{QStringLiteral("_count"), count}, {QStringLiteral("_win_count"), goal},
+                    {QStringLiteral("_time"),
+                        SDate::getInstance().getTotalTimeString(
+                            qint64(quest_->endDate()), true, true, true, false)}});
         } else {
             progress = count + QLatin1Char('/') + goal;
         }

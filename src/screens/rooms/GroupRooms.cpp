@@ -8,6 +8,7 @@
 #include "core/records/SLobby.h"
 #include "core/registry/CC.h"
 #include "core/sounds/SSounds.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 #include "services/rooms/SHalls.h"
 #include "services/rooms/STables.h"
@@ -22,14 +23,6 @@ void play(const char* clip) { SSounds::getInstance().play(QString::fromLatin1(cl
 void send(const char* method, const QJsonArray& params = {})
 {
     link().call(QString::fromLatin1(method), params);
-}
-
-/// Replaces the first occurrence of a placeholder only, as the texts expect.
-void replaceFirst(QString& text, const QString& placeholder, const QString& value)
-{
-    const qsizetype at = text.indexOf(placeholder);
-    if (at >= 0)
-        text.replace(at, placeholder.size(), value);
 }
 
 } // namespace
@@ -298,10 +291,11 @@ void GroupRooms::askAllIn(const std::shared_ptr<HallData>& hall)
     const int bet = hall->bet();
     const bool denied = bet > money;
     QString text = texts.text(denied ? "popUpAllInDenied" : "popUpAllInText");
-    replaceFirst(text, QStringLiteral("_money_"), QString::number(money));
-    replaceFirst(text, QStringLiteral("_chips_"), texts.suffix(QStringLiteral("chip"), money));
-    replaceFirst(text, QStringLiteral("_bet_"), QString::number(bet));
-    replaceFirst(text, QStringLiteral("_betChips_"), texts.suffix(QStringLiteral("chip"), bet));
+    text = fillPlaceholders(text,
+        {{QStringLiteral("_money_"), QString::number(money)},
+            {QStringLiteral("_chips_"), texts.suffix(QStringLiteral("chip"), money)},
+            {QStringLiteral("_bet_"), QString::number(bet)},
+            {QStringLiteral("_betChips_"), texts.suffix(QStringLiteral("chip"), bet)}});
 
     DialogOptions options;
     options.title = texts.text("popUpAllInTitle");

@@ -5,6 +5,7 @@
 #include "core/social/ISoc.h"
 #include "core/social/SSocials.h"
 #include "core/sounds/SSounds.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 
 InviteFriendCell::InviteFriendCell(QObject* parent)
@@ -28,9 +29,7 @@ void InviteFriendCell::invite()
         SSounds::getInstance().play(QStringLiteral("click"));
         SLocals& texts = SLocals::getInstance();
         QString title = texts.text("socialInviteFriendsTitle");
-        const QString placeholder = QStringLiteral("_gameName");
-        if (const qsizetype at = title.indexOf(placeholder); at >= 0)
-            title.replace(at, placeholder.size(), Hub::running().app().gameName());
+        title = fillPlaceholders(title, {{QStringLiteral("_gameName"), Hub::running().app().gameName()}});
         // Straight to the network's own dialog, for this one friend.
         SSocials::getInstance().showInviteFriend(
             texts.text("socialInviteFriendsText"), title, shown()->socId(), true);

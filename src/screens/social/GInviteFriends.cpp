@@ -5,6 +5,7 @@
 #include "core/popups/MessageBox.h"
 #include "core/social/ISoc.h"
 #include "core/sounds/SSounds.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 #include "screens/shell/GroupMain.h"
 #include "screens/social/SFriendsToInvite.h"
@@ -53,9 +54,7 @@ void GInviteFriends::invite()
         } else {
             SLocals& texts = SLocals::getInstance();
             QString title = texts.text("socialInviteFriendsTitle");
-            const QString placeholder = QStringLiteral("_gameName");
-            if (const qsizetype at = title.indexOf(placeholder); at >= 0)
-                title.replace(at, placeholder.size(), app.gameName());
+            title = fillPlaceholders(title, {{QStringLiteral("_gameName"), app.gameName()}});
             social.showInviteFriend(title, texts.text("socialInviteFriendsText"), ids, true);
         }
         close();

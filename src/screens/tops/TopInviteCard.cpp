@@ -4,6 +4,7 @@
 #include "core/Hub.h"
 #include "core/social/ISoc.h"
 #include "core/social/SSocials.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 
 TopInviteCard::TopInviteCard(QObject* parent)
@@ -26,9 +27,7 @@ void TopInviteCard::invite()
         AppHost& app = Hub::running().app();
         SLocals& texts = SLocals::getInstance();
         QString title = texts.text("socialInviteFriendsTitle");
-        const QString placeholder = QStringLiteral("_gameName");
-        if (const qsizetype at = title.indexOf(placeholder); at >= 0)
-            title.replace(at, placeholder.size(), app.gameName());
+        title = fillPlaceholders(title, {{QStringLiteral("_gameName"), app.gameName()}});
         // The card may be gone once the screen's layer is emptied: read it first.
         const QString friendId = shown() ? shown()->socId() : QString();
         app.showInviteFriend(title, texts.text("socialInviteFriendsText"), friendId);

@@ -7,6 +7,7 @@
 #include "core/records/SLobby.h"
 #include "core/registry/CC.h"
 #include "core/sounds/SSounds.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 #include "services/tournament/STournament.h"
 
@@ -18,13 +19,6 @@ namespace {
 
 STournament& tournament() { return STournament::getInstance(); }
 SSocketHTTP& server() { return SSocketHTTP::getInstance(); }
-
-/// The text with the first occurrence of a placeholder replaced.
-QString replaceFirst(QString text, const QString& placeholder, const QString& value)
-{
-    const qsizetype at = text.indexOf(placeholder);
-    return at < 0 ? text : text.replace(at, placeholder.size(), value);
-}
 
 } // namespace
 
@@ -117,10 +111,11 @@ void GroupTournament::refreshButtons()
         startMoney_ = QString::number(fee);
         const SLocals& texts = SLocals::getInstance();
         if (own.tournamentMoney() <= 0)
-            joinText_ = replaceFirst(texts.text("popUpTournamentFee"), QStringLiteral("_fee"), startMoney_);
+            joinText_
+                = fillPlaceholders(texts.text("popUpTournamentFee"), {{QStringLiteral("_fee"), startMoney_}});
         else
-            joinText_ = replaceFirst(texts.text("popUpTournamentMoney"), QStringLiteral("_money"),
-                QString::number(own.tournamentMoney()));
+            joinText_ = fillPlaceholders(texts.text("popUpTournamentMoney"),
+                {{QStringLiteral("_money"), QString::number(own.tournamentMoney())}});
     }
     emit buttonsChanged();
 }

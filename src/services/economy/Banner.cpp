@@ -8,6 +8,7 @@
 #include "core/registry/CC.h"
 #include "core/social/ISoc.h"
 #include "core/social/SSocials.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 #include "services/economy/SProducts.h"
 #include "services/tournament/STournament.h"
@@ -60,9 +61,7 @@ void Banner::doEvent() const
         }
         const SLocals& texts = SLocals::getInstance();
         QString title = texts.text("socialInviteFriendsTitle");
-        const QString placeholder = QStringLiteral("_gameName");
-        if (const qsizetype at = title.indexOf(placeholder); at >= 0)
-            title.replace(at, placeholder.size(), app.gameName());
+        title = fillPlaceholders(title, {{QStringLiteral("_gameName"), app.gameName()}});
         social.showInviteFriend(title, texts.text("socialInviteFriendsText"), QStringLiteral("all"));
         break;
     }

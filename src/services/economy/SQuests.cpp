@@ -5,18 +5,10 @@
 #include "core/link/SSocketHTTP.h"
 #include "core/popups/SPopUpsSmall.h"
 #include "core/registry/CC.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 
-namespace {
-
-void replaceFirst(QString& text, const QString& what, const QString& with)
-{
-    const qsizetype at = text.indexOf(what);
-    if (at >= 0)
-        text.replace(at, what.size(), with);
-}
-
-} // namespace
+namespace { } // namespace
 
 SQuests::SQuests(Hub& hub)
     : hub_(hub)
@@ -75,9 +67,9 @@ void SQuests::wallPost(const QString& questDescription, const QString& iconUri)
     const QString description = texts.getFromJSON(questDescription).value_or(QString());
     const QString gameNameKey = QStringLiteral("_gameName");
     QString message = SLocals::getStringAfterFirstAndBeforeLastQuestion(description);
-    replaceFirst(message, gameNameKey, app.gameName());
+    message = fillPlaceholders(message, {{gameNameKey, app.gameName()}});
     QString postDescription = texts.text("wallPostDescription");
-    replaceFirst(postDescription, gameNameKey, app.gameName());
+    postDescription = fillPlaceholders(postDescription, {{gameNameKey, app.gameName()}});
     app.wallPost(message, SLocals::getPostImage(iconUri), SLocals::getStringAfterLastQuestion(description),
         app.appURL(), app.gameName(), postDescription);
 }

@@ -8,6 +8,7 @@
 #include "core/records/SLobby.h"
 #include "core/registry/CC.h"
 #include "core/sounds/SSounds.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 #include "services/match/GameResult.h"
 #include "services/match/SChat.h"
@@ -23,14 +24,6 @@ using namespace payload;
 constexpr int justBelowLink = Priority::Highest - 1;
 
 double ownUid() { return SLobby::getInstance().userInfo().uid(); }
-
-/// Replaces the first occurrence of a placeholder only.
-void replaceFirst(QString& text, const QString& placeholder, const QString& value)
-{
-    const qsizetype at = text.indexOf(placeholder);
-    if (at >= 0)
-        text.replace(at, placeholder.size(), value);
-}
 
 } // namespace
 
@@ -238,12 +231,13 @@ void SGame::onLetsContinueSingleGame(const SocketEvent& message)
     const qint32 winPoints = toInt32(message.param(1));
     const double prize = toReal(message.param(2));
     QString text = texts.text("popUpLetsContinueSingleGame");
-    replaceFirst(text, QStringLiteral("_bet"), QString::number(stake));
-    replaceFirst(text, QStringLiteral("_betChips"), texts.suffix(QStringLiteral("chip"), stake));
-    replaceFirst(text, QStringLiteral("_winPoints"), QString::number(winPoints));
-    replaceFirst(text, QStringLiteral("_points"), texts.suffix(QStringLiteral("point"), winPoints));
-    replaceFirst(text, QStringLiteral("_prize"), numberText(prize));
-    replaceFirst(text, QStringLiteral("_prizeChips"), texts.suffix(QStringLiteral("chip"), prize));
+    text = fillPlaceholders(text,
+        {{QStringLiteral("_bet"), QString::number(stake)},
+            {QStringLiteral("_betChips"), texts.suffix(QStringLiteral("chip"), stake)},
+            {QStringLiteral("_winPoints"), QString::number(winPoints)},
+            {QStringLiteral("_points"), texts.suffix(QStringLiteral("point"), winPoints)},
+            {QStringLiteral("_prize"), numberText(prize)},
+            {QStringLiteral("_prizeChips"), texts.suffix(QStringLiteral("chip"), prize)}});
     DialogOptions options;
     options.title = texts.text("popUpLetsContinueSingleGameTitle");
     options.labelOk = texts.text("buttonPlay");
