@@ -35,32 +35,10 @@ QString DuelPopUp::text() const { return filled(textKey()); }
 QString DuelPopUp::filled(const char* key) const
 {
     const int stake = bet();
-    return fill(SLocals::getInstance().text(key),
+    return fillPlaceholders(SLocals::getInstance().text(key),
         {{QStringLiteral("_name"), userInfo_ ? userInfo_->name() : QString()},
             {QStringLiteral("_bet"), amount(stake)},
             {QStringLiteral("_chips"), SLocals::getInstance().suffix(QStringLiteral("chip"), stake)}});
-}
-
-QString DuelPopUp::fill(const QString& text, const Values& values)
-{
-    std::vector<std::pair<qsizetype, const std::pair<QString, QString>*>> found;
-    for (const auto& value : values) {
-        if (const qsizetype at = text.indexOf(value.first); at >= 0)
-            found.emplace_back(at, &value);
-    }
-    std::sort(found.begin(), found.end());
-    QString out;
-    qsizetype from = 0;
-    for (const auto& [at, value] : found) {
-        // A placeholder inside one already replaced stays part of the text.
-        if (at < from)
-            continue;
-        out += text.mid(from, at - from);
-        out += value->second;
-        from = at + value->first.size();
-    }
-    out += text.mid(from);
-    return out;
 }
 
 QString DuelPopUp::amount(double chips)

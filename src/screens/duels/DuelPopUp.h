@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/UserInfoKobb.h"
+#include "core/texts/Placeholders.h"
 #include "services/duels/IDuelPopUp.h"
 
 #include <QString>
@@ -47,10 +48,7 @@ public:
     virtual const char* titleKey() const = 0;
     virtual const char* textKey() const = 0;
 
-    using Values = std::vector<std::pair<QString, QString>>;
-    /// Replaces the first occurrence of each placeholder in the text as it came, in one
-    /// pass, so that a name holding a placeholder is shown as it is.
-    static QString fill(const QString& text, const Values& values);
+    using Values = PlaceholderValues;
     /// A number of chips as the texts show it: grouped by thousands.
     static QString amount(double chips);
     /// The text of this key with "_name", "_bet" and "_chips" (the plural for the

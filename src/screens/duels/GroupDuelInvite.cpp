@@ -72,7 +72,7 @@ QString GroupDuelInvite::opponentChips() const
     if (!opponentChipsKnown())
         return {};
     const int chips = userInfo()->money();
-    return fill(SLocals::getInstance().text("popUpDuelInviteOpponentChips"),
+    return fillPlaceholders(SLocals::getInstance().text("popUpDuelInviteOpponentChips"),
         {{QStringLiteral("_name"), userInfo()->name()}, {QStringLiteral("_num"), amount(chips)},
             {QStringLiteral("_chips"), SLocals::getInstance().suffix(QStringLiteral("chip"), chips)}});
 }

@@ -66,47 +66,9 @@ void TournamentNotice::close()
     SPopUps::getInstance().remove(this);
 }
 
-QString TournamentNotice::fill(const QString& text, const Values& values)
-{
-    struct Span {
-        qsizetype at;
-        qsizetype length;
-        const QString* value;
-    };
-    std::vector<Span> taken;
-    for (const auto& [placeholder, value] : values) {
-        // The first occurrence that no earlier placeholder took: "_num" is not found
-        // inside an "_numParticipants" replaced before it.
-        qsizetype from = 0;
-        while (true) {
-            const qsizetype at = text.indexOf(placeholder, from);
-            if (at < 0)
-                break;
-            const qsizetype length = placeholder.size();
-            const bool overlaps = std::any_of(taken.begin(), taken.end(),
-                [&](const Span& s) { return at < s.at + s.length && s.at < at + length; });
-            if (!overlaps) {
-                taken.push_back({at, length, &value});
-                break;
-            }
-            from = at + 1;
-        }
-    }
-    std::sort(taken.begin(), taken.end(), [](const Span& a, const Span& b) { return a.at < b.at; });
-    QString out;
-    qsizetype from = 0;
-    for (const Span& span : taken) {
-        out += text.mid(from, span.at - from);
-        out += *span.value;
-        from = span.at + span.length;
-    }
-    out += text.mid(from);
-    return out;
-}
-
 QString TournamentNotice::filled(const char* key, const Values& values)
 {
-    return fill(SLocals::getInstance().text(key), values);
+    return fillPlaceholders(SLocals::getInstance().text(key), values);
 }
 
 void TournamentNotice::play(const char* clip) { SSounds::getInstance().play(QString::fromLatin1(clip)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/PopUp.h"
+#include "core/texts/Placeholders.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -54,10 +55,7 @@ public:
     /// Leaves the queue, once.
     void close() override;
 
-    using Values = std::vector<std::pair<QString, QString>>;
-    /// Replaces, in the order given, the first occurrence of each placeholder in the text
-    /// as written; what a value brings in is never read as a placeholder.
-    static QString fill(const QString& text, const Values& values);
+    using Values = PlaceholderValues;
     /// The text of the key, filled.
     static QString filled(const char* key, const Values& values);
 

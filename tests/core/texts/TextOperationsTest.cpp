@@ -1,3 +1,4 @@
+#include "core/texts/Placeholders.h"
 #include "core/texts/TextsFixture.h"
 
 #include <optional>
@@ -160,3 +161,23 @@ TEST(TextParts, LargeNumbersAreWrittenShort)
 }
 
 } // namespace
+
+TEST(TextParts, EachPlaceholderTakesItsFirstFreeOccurrence)
+{
+    struct Case {
+        const char* text;
+        PlaceholderValues values;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"_name and _name", {{"_name", "A"}}, "A and _name"},
+        // What a value brings in is never read as a placeholder.
+        {"_a then _b", {{"_a", "_b"}, {"_b", "x"}}, "_b then x"},
+        // A shorter placeholder is not found inside a longer one taken before it.
+        {"_numFriends of _num", {{"_numFriends", "3"}, {"_num", "5"}}, "3 of 5"},
+        {"nothing to fill", {{"_gameName", "Tesselo"}}, "nothing to fill"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fillPlaceholders(QString::fromUtf8(c.text), c.values), QString::fromUtf8(c.filled))
+            << c.text;
+}

@@ -205,7 +205,6 @@ TEST_F(DuelPopUps, TextsFillTheirPlaceholdersOnceAndLeaveNamesAsTheyAre)
     auto request = open<GroupDuelRequest>(5000, other(QStringLiteral("_bet _chips")));
     const QString chips = SLocals::getInstance().suffix(QStringLiteral("chip"), 5000);
     EXPECT_EQ(request->text(), "_bet _chips invite you to a game, the game bet is 5,000 " + chips);
-    EXPECT_EQ(DuelPopUp::fill("_name and _name", {{"_name", "A"}}), "A and _name");
 
     popUps().removeAll();
     auto known = other();
