@@ -173,7 +173,7 @@ public:
     bool showBannerVIP() override;
     bool showRewards() override;
     /// Buys a catalogue product priced in chips; any other id does nothing.
-    void buy(qint32 productId);
+    bool buy(qint32 productId) override;
     bool showAdNetworkA();
     bool showAdNetworkB();
     void initRewards();

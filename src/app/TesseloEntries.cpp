@@ -196,11 +196,12 @@ bool Tesselo::showRewards()
     return true;
 }
 
-void Tesselo::buy(qint32 productId)
+bool Tesselo::buy(qint32 productId)
 {
     const auto product = SProducts::getInstance().getProductById(productId);
-    if (product && product->currency == Product::chips)
+    if (product && product->currency() == Product::chips)
         link().call(QStringLiteral("buy"), {productId});
+    return true;
 }
 
 void Tesselo::initRewards() { SRewards::gi().sdk().activate(); }

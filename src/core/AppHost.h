@@ -70,6 +70,8 @@ public:
     virtual bool showPopUpSmall2(const std::shared_ptr<PopUp>& /*toast*/) { return false; }
     virtual bool removePopUpSmall2(const std::shared_ptr<PopUp>& /*toast*/) { return false; }
     virtual bool updatePopUpSmallPosition2(const std::shared_ptr<PopUp>& /*toast*/) { return false; }
+    /// Buys a catalogue product: the application sells only products priced in chips.
+    virtual bool buy(qint32 /*productId*/) { return false; }
     /// The shop screen on the root screen's full-size layer.
     virtual bool showShop(const std::shared_ptr<PopUp>& /*screen*/) { return false; }
     /// The lobby's entry points to the mini-games, the rewards and the invitations.

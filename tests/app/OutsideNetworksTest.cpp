@@ -111,7 +111,9 @@ TEST_F(OutsideNetworks, OnlyACatalogueProductPricedInChipsIsBought)
 {
     SProducts::getInstance();
     client.message("setProducts",
-        {QJsonObject{{"id", 5}, {"currency", Product::chips}}, QJsonObject{{"id", 6}, {"currency", 2}}});
+        {QJsonObject{{"id", 5}, {"currency", Product::chips}, {"price", 100}, {"type", Product::vipStatus}},
+            QJsonObject{
+                {"id", 6}, {"currency", Product::money}, {"price", 990}, {"type", Product::vipStatus}}});
     client.clearSent();
     for (const qint32 id : {6, 99, 5})
         app.buy(id);

@@ -22,6 +22,7 @@
 #include "screens/quests/GQuests.h"
 #include "screens/rooms/GroupRooms.h"
 #include "screens/shop/GBannerVIP.h"
+#include "screens/shop/GroupShop.h"
 #include "screens/tournament/GroupBecomeLeader.h"
 #include "screens/tournament/GroupNotLeader.h"
 #include "screens/tournament/GroupTournament.h"
@@ -80,6 +81,7 @@ void GroupLobby::InitCC()
     // yet registers here when it comes; until then its slot stays empty.
     cc.GroupPopUpSmall = PopUpClass::of<GroupPopUpSmall>();
     cc.GroupRooms = PopUpClass::of<GroupRooms>();
+    cc.GroupShop = PopUpClass::of<GroupShop>();
     cc.GroupTournament = PopUpClass::of<GroupTournament>();
     cc.GroupHaveVisitBonus = PopUpClass::of<GroupHaveVisitBonus>();
     cc.GroupVisitBonus = PopUpClass::of<GroupVisitBonus>();

@@ -18,6 +18,7 @@ public:
     virtual void hideLanguages() = 0;
     virtual void showTops() = 0;
     virtual void hideTops() = 0;
+    virtual void hideShop() = 0;
     /// The quest list of the given type; it opens only when there are quests.
     virtual void showQuests(const QString& questType) = 0;
     virtual void hideQuests() = 0;

@@ -88,7 +88,7 @@ public:
         groupCrossPromo_.show();
         return true;
     }
-    Q_INVOKABLE void hideShop() { hidePopUps(); }
+    Q_INVOKABLE void hideShop() override { hidePopUps(); }
     Q_INVOKABLE void showTops() override;
     Q_INVOKABLE void hideTops() override { hidePopUps(); }
     Q_INVOKABLE void showSettings() override;

@@ -37,6 +37,12 @@ void TopItem::reset()
     assign(money_, qint32(-1), this, &TopItem::moneyChanged);
 }
 
+void TopItem::setPlayer(std::shared_ptr<UserInfoKobb> user, bool vip)
+{
+    setUserInfo(std::move(user));
+    assign(vip_, vip, this, &TopItem::vipChanged);
+}
+
 void TopItem::setUserInfo(std::shared_ptr<UserInfoKobb> user)
 {
     if (user == userInfo_)

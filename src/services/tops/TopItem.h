@@ -29,6 +29,8 @@ public:
     void deserialize(const QJsonValue& object);
     /// An empty row without place, with the score -1.
     void reset();
+    /// A slot for a player chosen elsewhere: the record itself, not a copy.
+    void setPlayer(std::shared_ptr<UserInfoKobb> user, bool vip);
 
     double place() const { return place_; }
     void setPlace(double v) { assign(place_, v, this, &TopItem::placeChanged); }

@@ -210,14 +210,14 @@ TEST_F(Queue, ShopAlertsOpenTheirTabOnOkAndOnlyTheCallersCancelOtherwise)
         products.showShop(2);
         popUps().removeAll();
         alert()->ok();
-        EXPECT_EQ(products.selectedTab(), c.tab);
+        EXPECT_EQ(products.selectedIndexTab(), c.tab);
         EXPECT_TRUE(popUps().hasClass(CC::getInstance().GroupShop)) << "no root screen: the queue shows it";
         EXPECT_EQ(cancelled, 1);
         popUps().removeAll();
     }
     EXPECT_THROW(products.showShop(3), std::invalid_argument);
     products.showShop(-1);
-    EXPECT_EQ(products.selectedTab(), 1) << "-1 keeps the tab";
+    EXPECT_EQ(products.selectedIndexTab(), 1) << "-1 keeps the tab";
 }
 
 TEST_F(Queue, RoomsOpenOnlyWhileLoggedInAndLeaveTheTournamentFirst)

@@ -29,7 +29,7 @@ TEST_F(MiniGameTest, TheStakeIsCheckedAgainstTheOwnChipsBeforeAnythingIsSent)
         EXPECT_EQ(board().paused(), c.closed);
         EXPECT_EQ(CountedShop::made, c.closed ? 1 : 0);
         if (c.closed) {
-            EXPECT_EQ(SProducts::getInstance().selectedTab(), 0);
+            EXPECT_EQ(SProducts::getInstance().selectedIndexTab(), 0);
         }
     }
 }

@@ -200,9 +200,9 @@ TEST_F(ShortOfChips, ASecondTriggerDuringABlinkAddsNoSeries)
 TEST_F(LobbyTest, TapsReachTheShopTheProfileAndTheRootScreen)
 {
     lobby().onClickVIP();
-    EXPECT_EQ(SProducts::getInstance().selectedTab(), SProducts::vipTab);
+    EXPECT_EQ(SProducts::getInstance().selectedIndexTab(), SProducts::vipTab);
     lobby().onClickChips();
-    EXPECT_EQ(SProducts::getInstance().selectedTab(), SProducts::chipsTab);
+    EXPECT_EQ(SProducts::getInstance().selectedIndexTab(), SProducts::chipsTab);
 
     audio().clips.clear();
     lobby().onClickUserInfo();

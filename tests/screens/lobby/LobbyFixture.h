@@ -19,6 +19,7 @@ public:
     void hideLanguages() override { calls << "hideLanguages"; }
     void showTops() override { calls << "showTops"; }
     void hideTops() override { calls << "hideTops"; }
+    void hideShop() override { calls << "hideShop"; }
     void showQuests(const QString& type) override { calls << "showQuests " + type; }
     void hideQuests() override { calls << "hideQuests"; }
 

@@ -218,7 +218,7 @@ TEST_F(ProfileTest, AMakeGiftCellOrAGiftWithoutGiverOpensTheGiftsTab)
     screen->selectGift(0);
     ASSERT_EQ(layer().count(), 1);
     EXPECT_NE(qobject_cast<ShopStandIn*>(layer().at(0).get()), nullptr);
-    EXPECT_EQ(SProducts::getInstance().selectedTab(), SProducts::giftsTab);
+    EXPECT_EQ(SProducts::getInstance().selectedIndexTab(), SProducts::giftsTab);
     root->hideShop();
 
     screen = show(own(), reply(ownUid));
