@@ -40,6 +40,7 @@ Server::Server(Options options, QObject* parent)
     quests_ = std::make_unique<Quests>(dispatcher_, world_, scheduler_, *referee_);
     bonuses_ = std::make_unique<Bonuses>(
         dispatcher_, world_, *referee_, std::chrono::seconds(options_.bonusDaySeconds));
+    shop_ = std::make_unique<Shop>(dispatcher_, world_);
     keepAlive_.setInterval(keepAlivePeriod);
     connect(&keepAlive_, &QTimer::timeout, this, &Server::keepAlive);
 }

@@ -10,6 +10,7 @@
 #include "game/Referee.h"
 #include "game/Rooms.h"
 #include "game/Scheduler.h"
+#include "game/Shop.h"
 #include "game/SoloReferee.h"
 #include "game/Tops.h"
 #include "game/Tournament.h"
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<Banners> banners_;
     std::unique_ptr<Quests> quests_;
     std::unique_ptr<Bonuses> bonuses_;
+    std::unique_ptr<Shop> shop_;
     std::optional<TlsIdentity> identity_;
     std::unique_ptr<GameSocket> gameSocket_;
     std::unique_ptr<PollHost> pollHost_;

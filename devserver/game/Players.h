@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
 #include <QString>
 
 #include <map>
@@ -34,6 +35,8 @@ struct Player {
     /// A UTC end of VIP, invalid while the player is not VIP.
     QDateTime vipUntil;
     int freeGifts = 0;
+    /// The gifts other players gave, newest first, as the profile lists them.
+    QJsonArray gifts;
     int elo = startingElo;
     /// One of the server's own players, who fill tables and play without a client.
     bool house = false;

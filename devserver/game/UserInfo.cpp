@@ -79,7 +79,7 @@ QJsonObject UserProfiles::profile(const Player& player)
     const auto earned = world_.achievements.find(player.id);
     reply.insert(
         QStringLiteral("achievements"), earned == world_.achievements.end() ? QJsonArray() : earned->second);
-    reply.insert(QStringLiteral("gifts"), QJsonArray());
+    reply.insert(QStringLiteral("gifts"), player.gifts);
     return reply;
 }
 

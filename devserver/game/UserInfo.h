@@ -26,7 +26,7 @@ struct PlayStats {
 
 /// The profile that "getUserInfo" answers for any known player: who they are, chips,
 /// VIP and playing strength, their game statistics, and their achievements (kept by
-/// the world) and gifts (none are kept yet, so that list is empty). It owns the statistics, which it
+/// the world) and gifts (kept with the player by the shop). It owns the statistics, which it
 /// counts from every game the referee pays out; the players belong to the world.
 class UserProfiles : public QObject {
     Q_OBJECT

@@ -62,7 +62,7 @@ TEST_F(LobbyNews, ANewGuestLearnsItsLobbyRightAfterTheLogin)
         QStringList({"setOnlineUsers", "updateMoney", "updateVIP", "haveFreeGifts", "setMyRanks",
             "updateSettings", "setHalls", "setSingleGame", "setLottery", "haveFreeLottery", "setTournaments",
             "updateJackpot", "setTop", "setTop", "setFriends", "setPopups", "setPromos", "setQuests",
-            "registrationBonus"}));
+            "registrationBonus", "setProducts"}));
     const QJsonArray offers = byMethod(after, "setPopups")["params"].toArray();
     ASSERT_FALSE(offers.isEmpty());
     EXPECT_TRUE(offers[0]["text"].toString().contains("en_US")) << "a text in several languages";
