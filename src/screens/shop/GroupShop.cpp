@@ -7,6 +7,7 @@
 #include "core/popups/SPopUps.h"
 #include "core/records/SLobby.h"
 #include "core/sounds/SSounds.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 #include "screens/lobby/LobbyHost.h"
 #include "services/economy/SProducts.h"
@@ -77,12 +78,9 @@ QString GroupShop::vipTimeText() const
     const UserInfoKobb& own = SLobby::getInstance().userInfo();
     if (!own.vip())
         return {};
-    QString text = SLocals::getInstance().text("popUpShopVIPTime");
-    const QString placeholder = QStringLiteral("_time");
     const QString left = SDate::getInstance().getTotalTimeString(qint64(own.timeVIP()));
-    if (const qsizetype at = text.indexOf(placeholder); at >= 0)
-        text.replace(at, placeholder.size(), left);
-    return text;
+    return fillPlaceholders(
+        SLocals::getInstance().text("popUpShopVIPTime"), {{QStringLiteral("_time"), left}});
 }
 
 QString GroupShop::slotLook(bool hasPlayer)
@@ -196,13 +194,12 @@ void GroupShop::invite()
     action("GroupShop.invite", [this] {
         AppHost& app = Hub::running().app();
         SLocals& texts = SLocals::getInstance();
-        QString title = texts.text("socialInviteFriendsTitle");
-        const QString placeholder = QStringLiteral("_gameName");
-        if (const qsizetype at = title.indexOf(placeholder); at >= 0)
-            title.replace(at, placeholder.size(), app.gameName());
+        const QString title = fillPlaceholders(
+            texts.text("socialInviteFriendsTitle"), {{QStringLiteral("_gameName"), app.gameName()}});
         const QString message = texts.text("socialInviteFriendsText");
         close();
-        app.showInviteFriend(message, title, QString());
+        // The invitation's title first, as every other caller hands it.
+        app.showInviteFriend(title, message, QString());
     });
 }
 

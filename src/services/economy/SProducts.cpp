@@ -7,6 +7,7 @@
 #include "core/popups/SPopUps.h"
 #include "core/records/SLobby.h"
 #include "core/registry/CC.h"
+#include "core/texts/Placeholders.h"
 #include "core/texts/SLocals.h"
 #include "services/tops/SFriends.h"
 #include "services/tops/TopItem.h"
@@ -186,11 +187,9 @@ void SProducts::onPurchased(const SocketEvent& message, const QString& icon)
     if (!SNotifications::getInstance().show(id))
         return;
     SLocals& texts = SLocals::getInstance();
-    QString text = texts.text("popUpPurchaseText");
-    const QString placeholder = QStringLiteral("_product");
     const QString description = texts.getFromJSON(toText(message.param(5))).value_or(QString());
-    if (const qsizetype at = text.indexOf(placeholder); at >= 0)
-        text.replace(at, placeholder.size(), description);
+    const QString text
+        = fillPlaceholders(texts.text("popUpPurchaseText"), {{QStringLiteral("_product"), description}});
     DialogOptions options;
     options.title = texts.text("popUpPurchaseTitle");
     options.labelOk = texts.text("buttonOk");

@@ -109,6 +109,15 @@ const Kind kinds[] = {
             return QJsonArray{
                 id, "firstWin", R"({"en_US":"First win?I won!?Share"})", "http://127.0.0.1:8180/a.png"};
         }},
+    // A purchase is announced in a message box wherever the player is.
+    {"chips purchased", "chipsPurchased", {1, 1, 1},
+        [](qint32 id) {
+            return QJsonArray{id, 0, 0, 0, 0, R"({"en_US":"18,000 chips"})"};
+        }},
+    {"VIP purchased", "vipPurchased", {1, 1, 1},
+        [](qint32 id) {
+            return QJsonArray{id, 0, 0, 0, 0, R"({"en_US":"VIP for 7 days"})"};
+        }},
     // Gifts are pop-ups in the lobby and notes on the game screen elsewhere.
     {"gift received", "giftReceived", {1, 1, 1},
         [](qint32 id) {
