@@ -1,48 +1,20 @@
 #include "screens/quests/GQuests.h"
 
 #include "services/economy/QuestsFixture.h"
-#include "skins/Look.h"
-#include "support/QmlWarnings.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
+#include "support/QmlViews.h"
 
 namespace {
 
-/// The quest list's view over a real screen and the quest service's list, in an engine
-/// of its own; every warning fails the test.
-class QuestsView : public QuestsTest {
+/// The quest list's view over a real screen and the quest service's list.
+class QuestsView : public ViewsOf<QuestsTest> {
 protected:
-    QQmlEngine engine;
-    std::unique_ptr<QmlWarnings> warnings;
     std::shared_ptr<GQuests> screen = std::make_shared<GQuests>();
-    std::unique_ptr<QQuickItem> view;
 
-    void SetUp() override
-    {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        installLook(engine);
-        warnings = std::make_unique<QmlWarnings>(engine);
-    }
-    void TearDown() override
-    {
-        view.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(warnings->empty()) << warnings->text();
-        warnings.reset();
-        QuestsTest::TearDown();
-    }
     void load()
     {
         screen->setDataProvider(&list());
         screen->setQuestType("set");
-        QQmlComponent component(
-            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Tesselo/Screens/quests/GQuests.qml")));
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        view.reset(qobject_cast<QQuickItem*>(
-            component.createWithInitialProperties({{"popUp", QVariant::fromValue<QObject*>(screen.get())}})));
-        ASSERT_TRUE(view) << component.errorString().toStdString();
+        ASSERT_TRUE(openView("quests/GQuests.qml", screen.get()));
         view->setSize({1280, 720});
         auto* grid = view->findChild<QQuickItem*>(QStringLiteral("list"));
         ASSERT_NE(grid, nullptr);
